@@ -1,11 +1,14 @@
 #include "tools/pack/Compilers.h"
 
+#include "tools/pack/art/ArtCompiler.h"
+
 namespace pack {
 
 std::span<const Packer::Compiler> allCompilers()
 {
     static const std::vector<Packer::Compiler> compilers = {
         // Pictures and fonts
+        addArtJobs,
 
         // Sounds
 

@@ -1,4 +1,5 @@
 #include "tools/pack/Compilers.h"
+#include "tools/pack/art/Preview.h"
 #include "tools/pack/base/Bytes.h"
 
 #include <CLI/CLI.hpp>
@@ -7,6 +8,21 @@
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+std::filesystem::path usersCache()
+{
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+        return std::filesystem::path(cache) / "plowreel-pack";
+    const char* home = std::getenv("HOME");
+    return home ? std::filesystem::path(home) / ".cache/plowreel-pack" : "";
+}
+
+int writePreview(pack::Packer::Options options, const std::string& patterns, const std::string& file, double zoom)
+{
+    pack::Packer packer(std::move(options));
+    pack::writeFile(file, pack::drawPreview(packer, patterns, zoom).encode(file, 1));
+    return EXIT_SUCCESS;
+}
 
 int packAll(pack::Packer::Options options)
 {
@@ -32,16 +48,25 @@ int packAll(pack::Packer::Options options)
 
 int main(int argc, char** argv)
 try {
-    pack::Packer::Options options{.content = "content"};
+    pack::Packer::Options options{.content = "content", .cache = usersCache()};
+    std::pair<std::string, std::string> preview;
+    double zoom = 1;
 
     CLI::App app("Compiles the game's content into its resources");
     app.add_option("--content", options.content, "The folder of sources")->check(CLI::ExistingDirectory);
     app.add_option("--base", options.base, "Content that the sources may use but that is not packed")
         ->check(CLI::ExistingDirectory);
-    app.add_option("--out", options.output, "The folder of resources")->required();
+    app.add_option("--cache", options.cache, "Where drawn pictures are kept between runs")->capture_default_str();
+    app.add_option("--zoom", zoom, "Pixels per point of a preview")->check(CLI::PositiveNumber);
     app.add_option("-j,--jobs", options.threads, "Threads; 0 means one for each core");
+    CLI::App* task = app.add_option_group("Task")->require_option(1);
+    task->add_option("--out", options.output, "Pack into this folder");
+    task->add_option("--preview", preview, "Draw the pictures, sheets, fonts or sources that match into one picture")
+        ->type_name("PATTERN,... FILE.png");
     CLI11_PARSE(app, argc, argv);
 
+    if (options.output.empty())
+        return writePreview(std::move(options), preview.first, preview.second, zoom);
     return packAll(std::move(options));
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

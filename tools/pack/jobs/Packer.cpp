@@ -74,6 +74,8 @@ Packer::Report Packer::run(std::span<const Compiler> compilers)
     runJobs(before, after, report);
     removeStaleOutputs(before, after, report);
     saveManifest(after, manifestFile);
+    if (report.built > 0)
+        m_cache.prune();
     return report;
 }
 

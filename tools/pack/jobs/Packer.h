@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/pack/jobs/Cache.h"
 #include "tools/pack/jobs/Job.h"
 #include "tools/pack/jobs/Workers.h"
 #include "tools/pack/source/Content.h"
@@ -57,6 +58,7 @@ public:
 
     const Options& options() const { return m_options; }
     const Content& content() const { return m_content; }
+    const Cache& cache() const { return m_cache; }
     Workers& workers() { return m_workers; }
     const std::string& hashOfInput(const std::string& input);
 
@@ -73,6 +75,7 @@ private:
 
     Options m_options;
     Content m_content;
+    Cache m_cache{m_options.cache};
     Workers m_workers;
     std::vector<Planned> m_jobs;
     std::map<std::string, std::function<std::string(const std::string&)>> m_inputKinds;

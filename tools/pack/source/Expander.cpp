@@ -231,8 +231,8 @@ private:
     void addBody(const Element& holder, Scope& scope, const Use* use) const
     {
         Block block(scope, use, m_parent);
-        block.addText(holder);
         block.addAll(holder.children);
+        block.addText(holder);
     }
 
     void addText(const Element& holder)
