@@ -10,8 +10,8 @@
 
 namespace pack {
 namespace {
-constexpr int kPageWidth = 1600;
-constexpr int kPageHeight = 1600;
+constexpr int kPageWidth = 1200;
+constexpr int kPageHeight = 1200;
 constexpr int kGap = 8;
 constexpr int kCaptionHeight = 16;
 constexpr int kNarrowestCell = 84;
@@ -54,6 +54,7 @@ std::vector<Exhibit> select(const ArtIndex& index, std::string_view patterns)
     }
     if (exhibits.empty())
         throw std::runtime_error(fmt::format("no picture, sheet, font or source matches {}", patterns));
+    std::ranges::stable_sort(exhibits, {}, [](const Exhibit& exhibit) { return exhibit.picture.number("height"); });
     return exhibits;
 }
 

@@ -1,0 +1,222 @@
+#include "tools/pack/art/ArtCompiler.h"
+
+#include "tests/pack/PackFixture.h"
+#include "tools/pack/art/Atlas.h"
+#include "tools/pack/art/Pictures.h"
+
+#include <cstring>
+
+namespace pack {
+namespace {
+using testing::HasSubstr;
+
+constexpr uint32_t kClear = 0;
+constexpr uint32_t kRed = 0xffff0000;
+constexpr uint32_t kBlue = 0xff0000ff;
+
+class Art : public PackFixture {
+protected:
+    std::string packArt(std::string_view body)
+    {
+        write("art/a.xml", fmt::format("<art>{}</art>", body));
+        return errors({addArtJobs});
+    }
+
+    Bitmap texture(const std::string& path) const
+    {
+        const std::string file = output(path).value();
+        std::array<uint32_t, 4> header;
+        std::memcpy(header.data(), file.data(), sizeof header);
+        Bitmap bitmap(static_cast<int>(header[1]), static_cast<int>(header[2]));
+        const std::string rgba = inflated(file.substr(sizeof header), bitmap.pixels.size() * 4).value();
+        for (size_t i = 0; i < rgba.size(); ++i)
+            bitmap.pixels[i / 4] |= uint32_t{static_cast<uint8_t>(rgba[i])} << std::array{16, 8, 0, 24}[i % 4];
+        return bitmap;
+    }
+
+    /// What is drawn on a canvas of 100 x 100 points, which is 200 x 200 pixels.
+    Bitmap draw(std::string_view body)
+    {
+        EXPECT_EQ(packArt(fmt::format("<picture name='p.pvr.ccz' width='100' height='100'>{}</picture>", body)), "");
+        return texture("2x/p.pvr.ccz");
+    }
+
+    std::string lineAfter(const std::string& path, const std::string& mark) const
+    {
+        const std::string text = output(path).value();
+        const size_t start = text.find(mark) + mark.size();
+        return text.substr(start, text.find('\n', start) - start);
+    }
+};
+
+TEST_F(Art, SeveralFilesFillOneSheetWithTrimmedAndNineSliceFrames)
+{
+    write("art/b.xml", R"(<art><sheet name="s.plist" texture="t.pvr.ccz" folder="localized/2x/en">
+        <picture name="nine.png" width="10" height="8" insets="1 2 3 4"><rect width="2" height="2" fill="#00f"/></picture>
+        </sheet></art>)");
+    ASSERT_EQ(packArt(R"(<sheet name="s.plist"><picture name="dot.png" width="20" height="20">
+        <rect x="2" y="3" width="4" height="2" fill="#f00"/></picture></sheet>)"),
+              "");
+
+    // The dot covers the pixels 4..12 x 6..10 of 40 x 40, and keeps one clear point on each side.
+    const std::string dot = lineAfter("localized/2x/en/s.plist", "<key>dot.png</key>\n");
+    EXPECT_THAT(dot, HasSubstr("{{26,2},{12,8}}</string><key>offset</key><string>{-12,12}<"));
+    EXPECT_THAT(dot, HasSubstr("sourceSize</key><string>{40,40}<"));
+    const std::string nine = lineAfter("localized/2x/en/s.plist", "<key>nine.png</key>\n");
+    EXPECT_THAT(nine, HasSubstr("{{2,2},{20,16}}"));
+    EXPECT_THAT(nine, HasSubstr("capInsets</key><string>{{2,4},{6,8}}<"));
+
+    const Bitmap pixels = texture("localized/2x/en/t.pvr.ccz");
+    EXPECT_EQ(pixels.at(27, 3), kClear);
+    EXPECT_EQ(pixels.at(28, 4), kRed);
+    EXPECT_EQ(pixels.at(0, 0), kBlue) << "the edge is repeated outwards";
+}
+
+TEST_F(Art, PictureFilesTellTheirDensity)
+{
+    ASSERT_EQ(packArt(R"(<for each="kind" in="png jpg pvr.ccz"><picture name="p.{kind}" width="3" height="2">
+        <rect width="3" height="2" fill="#ff000080"/></picture></for>)"),
+              "");
+    using namespace std::string_literals;
+    EXPECT_THAT(*output("2x/p.png"), HasSubstr("pHYs\0\0\x16\x25\0\0\x16\x25\1"s));
+    EXPECT_THAT(*output("2x/p.jpg"), HasSubstr("JFIF\0\1\1\1\0\x90\0\x90"s));
+    EXPECT_EQ(output("2x/p.pvr.ccz")->substr(0, 16), "PLTX\6\0\0\0\4\0\0\0\2\0\0\0"s);
+    EXPECT_EQ(texture("2x/p.pvr.ccz").at(0, 0), 0x80800000) << "premultiplied";
+}
+
+TEST_F(Art, TextIsCentredShrunkToFitAndWrapped)
+{
+    const PixelRect fitted = draw("<text x='50' y='50' size='40' fit='60' outline='3'>HHHHHH</text>").visibleBounds();
+    EXPECT_NEAR(fitted.width, 118, 3);
+    EXPECT_NEAR(fitted.x + fitted.width / 2.0, 100, 1.5);
+    EXPECT_NEAR(fitted.y + fitted.height / 2.0, 100, 1.5);
+
+    const PixelRect oneLine = draw("<text y='50' anchor='start' size='10'>HH HH HH</text>").visibleBounds();
+    const PixelRect wrapped =
+        draw("<text y='50' anchor='start' size='10' leading='2' wrap='20'>HH HH HH</text>").visibleBounds();
+    EXPECT_NEAR(wrapped.height, oneLine.height + 80, 1);
+}
+
+TEST_F(Art, IconsAndInsertedPicturesKeepTheirOwnGradients)
+{
+    const Bitmap alone = draw("<icon name='grinning-face' x='25' y='25' size='50'/>").cropped({0, 0, 100, 100});
+    const Bitmap together =
+        draw("<icon name='1st-place-medal' x='75' y='75' size='40'/><icon name='0' size='1' x='99'/>"
+             "<icon name='grinning-face' x='25' y='25' size='50'/>");
+    EXPECT_NE(alone.at(50, 50), kClear);
+    EXPECT_TRUE(together.cropped({0, 0, 100, 100}).pixels == alone.pixels);
+
+    const auto writeParts = [&](std::string_view colours) {
+        write("art/parts.xml", fmt::format(R"xml(<art><for each="name colour" in="{}">
+            <picture name="{{name}}.png" width="4" height="4">
+            <linearGradient id="g"><stop stop-color="{{colour}}"/></linearGradient>
+            <rect width="4" height="4" fill="url(#g)"/></picture></for></art>)xml",
+                                           colours));
+    };
+    const std::string both = "<insert name='a.png' x='10' y='10' size='20'/><insert name='b.png' x='50' y='50'/>";
+    writeParts("a #f00, b #00f");
+    EXPECT_EQ(draw(both).at(39, 39), kRed);
+    EXPECT_EQ(draw(both).at(100, 100), kBlue);
+    writeParts("a #00f, b #00f");
+    EXPECT_EQ(draw(both).at(39, 39), kBlue) << "redrawing a part redraws what shows it";
+}
+
+TEST_F(Art, EffectsReachBeyondTheShape)
+{
+    const auto square = [&](std::string_view effect) {
+        return draw(fmt::format("<rect x='40' y='40' width='20' height='20' fill='#f00' {}/>", effect));
+    };
+    EXPECT_EQ(square("halo='4 #00f'").at(100, 75), kBlue);
+    EXPECT_EQ(square("halo='4 #00f'").at(100, 68), kClear);
+    EXPECT_EQ(square("tint='#00f'").at(100, 100), kBlue);
+    const Bitmap shadowed = square("shadow='10 0.5 #00f'");
+    EXPECT_EQ(shadowed.at(100, 115), kRed);
+    EXPECT_GT(shadowed.at(100, 130), 0xf0000000);
+    EXPECT_EQ(shadowed.at(100, 75), kClear);
+}
+
+TEST_F(Art, AFontPlacesItsGlyphsOnTheLine)
+{
+    ASSERT_EQ(packArt("<font name='f.fnt' size='20' characters='H’'/>"), "");
+    EXPECT_EQ(lineAfter("2x/f.fnt", "chars count="), "3");
+    EXPECT_THAT(*output("2x/f.fnt"), HasSubstr("char id=8217 "));
+    EXPECT_TRUE(output("2x/f.fnt.png"));
+
+    int width = 0, height = 0, left = 0, top = 0, advance = 0;
+    ASSERT_EQ(std::sscanf(lineAfter("2x/f.fnt", "char id=72 ").c_str(),
+                          "x=%*d y=%*d width=%d height=%d xoffset=%d yoffset=%d xadvance=%d", &width, &height, &left,
+                          &top, &advance),
+              5);
+    EXPECT_NEAR(top + height / 2.0, std::stoi(lineAfter("2x/f.fnt", "lineHeight=")) / 2.0, 1);
+    EXPECT_NEAR(left + width / 2.0, advance / 2.0, 1.5);
+}
+
+TEST_F(Art, AJobThatMeasuresAPictureRunsAgainOnlyWhenTheMeasuresChange)
+{
+    const Packer::Compiler measure = [](Packer& packer) {
+        packer.add("measure", [](Job& job) {
+            const PictureInfo& info = requirePicture(job, "p.png", {"scene.xml", 7});
+            job.write("measures", fmt::format("{} {}", info.sheet, info.width));
+        });
+    };
+    const auto run = [&](std::string_view picture) {
+        write("art/a.xml", fmt::format("<art><sheet name='s.plist'><picture height='2' {}/></sheet></art>", picture));
+        return pack({addArtJobs, measure});
+    };
+    EXPECT_EQ(run("name='p.png' width='3'").built, 2u);
+    EXPECT_EQ(run("name='p.png' width='3' viewBox='0 0 1 1'").built, 1u);
+    EXPECT_EQ(run("name='p.png' width='4'").built, 2u);
+    EXPECT_EQ(output("measures"), "s.plist 4");
+    EXPECT_EQ(run("name='q.png' width='4'").errors, std::vector<std::string>{"scene.xml:7: there is no picture p.png"});
+}
+
+TEST_F(Art, ADamagedCacheIsNotShipped)
+{
+    m_options.cache = m_root / "cache";
+    const std::string red = "<rect width='9' height='9' fill='#f00'/>";
+    draw(red);
+    for (const auto& entry : std::filesystem::directory_iterator(m_options.cache))
+        std::filesystem::resize_file(entry, entry.file_size() - 8);
+    m_options.toolVersion = "newer";
+    EXPECT_EQ(draw(red).at(1, 1), kRed);
+}
+
+TEST_F(Art, FaultsNameTheirPlace)
+{
+    const auto picture = [](std::string_view body) {
+        return fmt::format("<picture name='p.png' width='9' height='9'>\n{}</picture>", body);
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {picture("<icon name='tractr-cow' size='1'/>"), "art/a.xml:2: there is no icon tractr-cow (similar: cow"},
+        {picture("<buton/>"), "art/a.xml:2: <buton> is neither"},
+        {picture("<rect fill='down(#fff oops)'/>"), "art/a.xml:2: \"oops\" is not a colour"},
+        {picture("<text>獲</text>"), "art/a.xml:2: the font lacks"},
+        {picture("<insert name='p.png'/>"), "inserted into itself"},
+        {picture("") + picture(""), "art/a.xml:2: p.png is already drawn at art/a.xml:1"},
+        {"<picture name='p.png' width='9' height='9' insets='5'/>", "no middle"},
+        {"<picture name='p.png' width='2049' height='9'/>", "more than a texture holds"},
+        {"<sheet name='s.plist' folder='a'/><sheet name='s.plist' folder='b'/>", "another part of s.plist"},
+    };
+    for (const auto& [source, error] : cases)
+        EXPECT_THAT(packArt(source), HasSubstr(error));
+}
+
+TEST(AtlasLayout, PicturesNeverOverlapOrLeaveTheTexture)
+{
+    std::vector<Bitmap> pictures;
+    for (uint32_t i = 1; i <= 200; ++i) {
+        pictures.emplace_back(i * 37 % 150 + 1, i * 53 % 90 + 1);
+        std::ranges::fill(pictures.back().pixels, i);
+    }
+    const Atlas atlas(pictures, {});
+    const Bitmap texture = atlas.texture();
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const PixelRect place = atlas.placeOf(i);
+        const Bitmap withBorder = texture.cropped({place.x - 2, place.y - 2, place.width + 4, place.height + 4});
+        EXPECT_EQ(std::ranges::count(withBorder.pixels, i + 1), std::ssize(withBorder.pixels)) << i;
+    }
+
+    EXPECT_THROW(Atlas({Bitmap(4095, 1)}, {}), SourceError);
+}
+} // namespace
+} // namespace pack
