@@ -1,6 +1,7 @@
 #include "tools/pack/Compilers.h"
 
 #include "tools/pack/art/ArtCompiler.h"
+#include "tools/pack/tables/TableCompiler.h"
 
 namespace pack {
 
@@ -13,6 +14,7 @@ std::span<const Packer::Compiler> allCompilers()
         // Sounds
 
         // Tables
+        addTableJobs,
 
         // Scenes
 

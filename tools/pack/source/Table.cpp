@@ -10,6 +10,7 @@ std::vector<std::string> takeRow(std::string_view& csv, Location& where)
     const Location start = where;
     std::vector<std::string> cells(1);
     bool quoted = false;
+    std::set<size_t> quotedCells;
     while (!csv.empty()) {
         const char c = csv.front();
         csv.remove_prefix(1);
@@ -19,18 +20,22 @@ std::vector<std::string> takeRow(std::string_view& csv, Location& where)
             csv.remove_prefix(1);
         } else if (c == '"' && (quoted || trim(cells.back()).empty())) {
             quoted = !quoted;
+            if (quotedCells.insert(cells.size()).second)
+                cells.back().clear();
         } else if (!quoted && c == '\n') {
             break;
         } else if (!quoted && c == ',') {
             cells.emplace_back();
-        } else {
+        } else if (quoted || !quotedCells.contains(cells.size()) || !trim({&c, 1}).empty()) {
             cells.back() += c;
         }
     }
     if (quoted)
         fail(start, "a quote is never closed");
-    for (std::string& cell : cells)
-        cell = std::string(trim(cell));
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (!quotedCells.contains(i + 1))
+            cells[i] = std::string(trim(cells[i]));
+    }
     return cells;
 }
 } // namespace

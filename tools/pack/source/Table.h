@@ -8,7 +8,7 @@
 
 namespace pack {
 
-/// CSV text: a row of column names, then the data. Cells are trimmed and may be quoted. Empty lines and lines that
+/// CSV text: a row of column names, then the data. Cells are trimmed unless quoted. Empty lines and lines that
 /// start with "# " are skipped.
 struct Table {
     struct Row {
