@@ -1,0 +1,19 @@
+#pragma once
+
+/// The main screen of a scene; see `CGameConfig::setGameInfoDelegate`.
+class CGameInfoDelegate {
+public:
+    virtual void OnGameInfoUpdate() = 0;
+
+protected:
+    virtual ~CGameInfoDelegate() = default;
+};
+
+/// A screen that opens the shop.
+class CIapLayerDelegate {
+public:
+    virtual void onIapPurchaseSucceed(int amount) = 0;
+
+protected:
+    virtual ~CIapLayerDelegate() = default;
+};
