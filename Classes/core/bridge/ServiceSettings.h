@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+/// The addresses and salts of the services that the game talks to. They come from the host's configuration; see
+/// docs/settings.md. An address that is not set is empty, and then nothing is sent.
+namespace serviceSettings {
+
+/// Ends in "/".
+std::string saveServer();
+std::string loginSalt();
+
+std::string paymentServer();
+std::string offerWall();
+std::string offerWallToken();
+
+std::string hashSalt();
+std::string commonHashSalt();
+
+} // namespace serviceSettings
