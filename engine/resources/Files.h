@@ -15,6 +15,10 @@ public:
     void setPackageRoot(std::filesystem::path root);
     const std::filesystem::path& packageRoot() const { return m_root; }
 
+    /// Where the game may keep working copies; the current folder until the host names one.
+    void setWritableFolder(std::filesystem::path folder) { m_writableFolder = std::move(folder); }
+    const std::filesystem::path& writableFolder() const { return m_writableFolder; }
+
     /// A relative search path lies below the package root.
     void setSearchPaths(const std::vector<std::string>& paths);
 
@@ -30,6 +34,7 @@ public:
 
 private:
     std::filesystem::path m_root;
+    std::filesystem::path m_writableFolder;
     std::vector<std::filesystem::path> m_searchPaths;
     mutable TextMap<std::string> m_found;
 };
