@@ -3,11 +3,22 @@
 #include "tools/pack/base/Bytes.h"
 
 #include <CLI/CLI.hpp>
+#include <malloc.h>
 
 #include <chrono>
 
 namespace {
 using Clock = std::chrono::steady_clock;
+
+/// Every step of an SVG filter takes a surface as large as the whole picture. Handing each back to the system, only to
+/// fault it in again, makes a backdrop take three times as long.
+void keepFreedMemory()
+{
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TOP_PAD, 64 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 512 * kMegabyte);
+}
 
 std::filesystem::path usersCache()
 {
@@ -65,6 +76,7 @@ try {
         ->type_name("PATTERN,... FILE.png");
     CLI11_PARSE(app, argc, argv);
 
+    keepFreedMemory();
     if (options.output.empty())
         return writePreview(std::move(options), preview.first, preview.second, zoom);
     return packAll(std::move(options));

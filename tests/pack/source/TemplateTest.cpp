@@ -31,6 +31,7 @@ TEST_F(Templates, ExpressionsAreWorkedOut)
         {"{darken(#fff, 0.5)} {mix(#000, #ff0000, 0.2)} {alpha('white', 0)}", "#808080 #330000 #ffffff00"},
         {"{random(1) == random(1)}{random(1) == random(2)}{floor(random('x', 5, 6))}", "105"},
         {"{row('data/crops.csv', 7).name} {item(row('data/crops.csv', 'id', 7)[2], 1, ';')}", "Corn, sweet 4"},
+        {"{item('{-1,500}', 1, '{,}')}", "500"},
         {"{find('data/crops.csv', 8) ? 'y' : 'n'} {{1}}", "n {1}"},
     };
     for (const auto& [text, expected] : cases)

@@ -15,14 +15,14 @@ std::vector<std::string> breakLines(const Element& text, const Typeface& face, d
     for (const std::string& paragraph : text.text == "|" ? std::vector{text.text} : split(text.text, "|")) {
         std::string line;
         for (const std::string& word : split(paragraph)) {
+            if (!face.canDraw(word))
+                fail(text.where, "the font lacks a character of \"{}\"", word);
             const std::string longer = line.empty() ? word : line + ' ' + word;
             if (widthLimit > 0 && !line.empty() && face.width(longer, spacing) > widthLimit)
                 lines.push_back(std::exchange(line, word));
             else
                 line = longer;
         }
-        if (!face.canDraw(paragraph.substr(0, paragraph.find('\n'))))
-            fail(text.where, "the font lacks a character of \"{}\"", paragraph);
         lines.push_back(line);
     }
     return lines;

@@ -100,12 +100,12 @@ private:
     void addBranch(const Element& branch)
     {
         branch.allowOnly({"test"});
-        if (branch.name == "if") {
-            branch.get("test");
+        if (branch.name == "if" && !branch.has("test"))
+            fail(locate(branch), "<if> needs test");
+        if (branch.name == "if")
             m_branchTaken = false;
-        } else if (!m_branchTaken) {
+        if (!m_branchTaken)
             fail(locate(branch), "<else> follows no <if>");
-        }
         if (*m_branchTaken || !holds(branch, "test"))
             return;
         m_branchTaken = true;

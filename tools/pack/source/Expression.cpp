@@ -11,6 +11,17 @@ bool isNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)
 
 Value truth(bool holds) { return holds ? 1.0 : 0.0; }
 
+size_t findClosingBrace(std::string_view text, size_t from)
+{
+    bool quoted = false;
+    for (size_t i = from; i < text.size(); ++i) {
+        quoted ^= text[i] == '\'';
+        if (text[i] == '}' && !quoted)
+            return i;
+    }
+    return text.npos;
+}
+
 /// Evaluates while it parses, one method for each level of precedence from the loosest down.
 class Evaluator {
 public:
@@ -242,7 +253,7 @@ Value substitute(std::string_view text, const Scope& scope, const Location& wher
         if (const std::string_view pair = text.substr(i, 2); pair == "{{" || pair == "}}") {
             result += text[i++];
         } else if (text[i] == '{') {
-            const size_t end = text.find('}', i);
+            const size_t end = findClosingBrace(text, i);
             if (end == text.npos)
                 fail(where, "a {{ is never closed in \"{}\"", text);
             Value value = evaluate(text.substr(i + 1, end - i - 1), scope, where);
