@@ -58,6 +58,14 @@ void Node::removeChild(Node* child, bool cleanUp)
     }
 }
 
+void Node::replaceChild(Node* child, Node* replacement)
+{
+    addChild(replacement, child->m_zOrder);
+    replacement->m_arrival = child->m_arrival;
+    m_childrenUnsorted = true;
+    removeChild(child);
+}
+
 void Node::removeAllChildren(bool cleanUp)
 {
     for (const Ref<Node>& child : std::vector(m_children))

@@ -48,6 +48,9 @@ public:
     void removeAllChildren(bool cleanUp = true);
     void removeFromParent(bool cleanUp = true);
 
+    /// Removes a child, with clean-up, and puts another node at its very place in the drawing order.
+    void replaceChild(Node* child, Node* replacement);
+
     /// Cancels the actions and timers, and drops the callbacks, of this node and all below it.
     void cleanup();
 
@@ -223,6 +226,7 @@ protected:
     void drawWithChildren(DrawList& list, const DrawState& state);
 
 private:
+    friend class ClippingNode;
     friend class Director;
     friend class NodeCallback;
 

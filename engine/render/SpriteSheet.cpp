@@ -1,0 +1,79 @@
+#include "engine/render/SpriteSheet.h"
+
+#include "engine/base/Diagnostics.h"
+#include "engine/base/Text.h"
+#include "engine/resources/PropertyList.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kNewestFormat = 3;
+
+/// The numbers of a text such as "{{1,2},{3,4}}"; those it lacks are zero.
+std::array<float, 4> numbersOf(const Value& text)
+{
+    std::array<float, 4> numbers{};
+    const std::vector<std::string> pieces = split(text.asString(), "{}, ");
+    for (size_t i = 0; i < std::min(pieces.size(), numbers.size()); ++i)
+        numbers[i] = static_cast<float>(parseDouble(pieces[i]));
+    return numbers;
+}
+
+template <class Pair>
+Pair pairOf(const Value& text)
+{
+    const auto numbers = numbersOf(text);
+    return {numbers[0], numbers[1]};
+}
+
+FrameLayout parseLayout(const Dictionary& frame, int format)
+{
+    if (format == 0) {
+        const auto number = [&](std::string_view key) { return frame.get(key).asFloat(); };
+        return {.rect = {{number("x"), number("y")}, {number("width"), number("height")}},
+                .offset = {number("offsetX"), number("offsetY")},
+                .untrimmedSize = {std::abs(number("originalWidth")), std::abs(number("originalHeight"))}};
+    }
+    if (format == 3) {
+        return {.rect = {pairOf<Vec2>(frame.get("textureRect")), pairOf<Size>(frame.get("spriteSize"))},
+                .rotated = frame.get("textureRotated").asBool(),
+                .offset = pairOf<Vec2>(frame.get("spriteOffset")),
+                .untrimmedSize = pairOf<Size>(frame.get("spriteSourceSize"))};
+    }
+    const auto [x, y, width, height] = numbersOf(frame.get("frame"));
+    const auto [left, top, right, bottom] = numbersOf(frame.get("capInsets"));
+    return {.rect = {{x, y}, {width, height}},
+            .rotated = format == 2 && frame.get("rotated").asBool(),
+            .offset = pairOf<Vec2>(frame.get("offset")),
+            .untrimmedSize = pairOf<Size>(frame.get("sourceSize")),
+            .capInsets = {left, top, right, bottom}};
+}
+
+} // namespace
+
+std::optional<SpriteSheet> SpriteSheet::read(std::string_view file)
+{
+    const Ref<Dictionary> root = readPropertyList(file);
+    if (!root)
+        return std::nullopt;
+    const Dictionary* metadata = root->get("metadata").asDictionary();
+    const Dictionary* frames = root->get("frames").asDictionary();
+    const int format = metadata ? metadata->get("format").asInt() : 0;
+    if (!frames || format < 0 || format > kNewestFormat) {
+        diagnostics::reportBadResource(file, "it is no sprite sheet of a known format");
+        return std::nullopt;
+    }
+
+    SpriteSheet sheet;
+    const std::string texture = metadata ? metadata->get("textureFileName").asString() : "";
+    std::filesystem::path path = file;
+    sheet.textureFile = texture.empty() ? path.replace_extension(".png") : path.replace_filename(texture);
+    for (const auto& [name, value] : *frames) {
+        if (const Dictionary* frame = value.asDictionary())
+            sheet.frames.push_back({name, parseLayout(*frame, format)});
+    }
+    return sheet;
+}
+
+} // namespace engine

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/base/Text.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// One texture for each image file. Removing a texture never harms those who hold it.
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    /// Null for a file that is absent or no picture; that is reported, and not remembered.
+    Texture* load(std::string_view file);
+
+    void remove(std::string_view file);
+    void removeUnused();
+
+private:
+    TextMap<Ref<Texture>> m_byPath;
+};
+
+inline TextureCache& textures() { return TextureCache::instance(); }
+
+} // namespace engine
