@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Record.h"
+#include "events/EventTime.h"
 
 /// What the ship and the plane share: a period in which the vehicle takes orders for goods, a clock that announces it,
 /// and a score on the friends' leaderboard. Times are in epoch seconds. Nothing here saves.
@@ -11,8 +12,8 @@ public:
     Record getSavedDict() const { return m_save; }
     void setSavedDict(Record save) { m_save = std::move(save); }
 
-    int64_t getBeginOrdersTime() const { return m_save.getInt64("beginTime"); }
-    int64_t getEndOrdersTime() const { return m_save.getInt64("endTime"); }
+    int64_t getBeginOrdersTime() const { return event_time::read(m_save, "beginTime"); }
+    int64_t getEndOrdersTime() const { return event_time::read(m_save, "endTime"); }
     bool isBeginOrders() const;
     bool isEndOrders() const;
 

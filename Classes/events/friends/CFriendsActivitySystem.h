@@ -1,6 +1,7 @@
 #pragma once
 
 #include "events/EventCalendar.h"
+#include "events/EventTime.h"
 
 #include <optional>
 
@@ -42,7 +43,7 @@ public:
     /// What one collection gives a player with this many friends.
     int64_t getRewardAmount(int friends) const;
 
-    int64_t getLastRewardedTime() const { return m_save.getInt64("lastRewardedTime"); }
+    int64_t getLastRewardedTime() const { return event_time::read(m_save, "lastRewardedTime"); }
     void setLastRewardedTime(int64_t time) { m_save.setInt("lastRewardedTime", time); }
 
     /// Whether the stand shows its badge. A player who is not logged in sees it until the screen has been opened.

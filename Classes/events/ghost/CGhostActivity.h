@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/EventTime.h"
 #include "events/ghost/GhostCounters.h"
 
 #include <optional>
@@ -57,8 +58,8 @@ public:
     int readGiftType() const { return m_chest.getInt("giftType", kNone); }
     int readOpenCost() const { return m_chest.getInt("openCost", kNone); }
     int readRewardType() const { return m_chest.getInt("rewardType", kNone); }
-    int64_t readCloseTime() const { return m_chest.getInt64("closeTime", kNone); }
-    int64_t readRewardAppearTime() const { return m_chest.getInt64("appearTime", kNone); }
+    int64_t readCloseTime() const { return event_time::read(m_chest, "closeTime", kNone); }
+    int64_t readRewardAppearTime() const { return event_time::read(m_chest, "appearTime", kNone); }
     void saveGiftPostion(int position) { m_chest.setInt("giftPosition", position); }
     void saveGiftType(int type) { m_chest.setInt("giftType", type); }
     void saveOpenCost(int cost) { m_chest.setInt("openCost", cost); }

@@ -3,6 +3,8 @@
 /// The award of a task unit, or the price of reopening it.
 class CData {
 public:
+    static constexpr int kUnset = -1;
+
     static CData create(int type, int count)
     {
         CData data;
@@ -18,6 +20,6 @@ public:
     void setCount(int count) { m_count = count; }
 
 private:
-    int m_type = -1;
+    int m_type = kUnset;
     int m_count = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Record.h"
+#include "events/EventTime.h"
 #include "events/taskchain/CData.h"
 
 enum TaskOpenState {
@@ -39,7 +40,7 @@ public:
     void updateSavedDict(Record save);
 
     /// When the chain started, or `kNotStarted`. Setting it lays out the units afresh.
-    int64_t getFirstPopTime() const { return m_save.getInt64("firstPopTime", kNotStarted); }
+    int64_t getFirstPopTime() const { return event_time::read(m_save, "firstPopTime", kNotStarted); }
     void setFirstPopTime(int64_t time);
     int64_t getAllFinishTime() const;
     void initUnitData();
@@ -57,7 +58,7 @@ public:
     int64_t getUnitNeeds(int unit) const { return getUnitDic(unit).getInt64("need"); }
     CData getUnitAward(int unit) const;
     CData getUnitCost(int unit) const;
-    int64_t getUnitFinishTime(int unit) const { return getUnitDic(unit).getInt64("finishTime"); }
+    int64_t getUnitFinishTime(int unit) const { return event_time::read(getUnitDic(unit), "finishTime"); }
     void setUnitFinishTime(int unit, int64_t time) { getUnitDic(unit).setInt("finishTime", time); }
     TaskOpenState getUnitOpenState(int unit) const;
     void setUnitOpenState(int unit, TaskOpenState state);

@@ -1,0 +1,87 @@
+#include "events/lottery/CLotterySystem.h"
+
+#include "core/CDataConfig.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/NotificationCenter.h"
+#include "events/Draws.h"
+#include "farm/machines/CFarmMachineSystem.h"
+#include "farm/shop/CPlayerShopSystem.h"
+#include "farm/warehouse/CWarehouseSystem.h"
+
+using namespace engine;
+
+CLotterySystem* CLotterySystem::config() { return &immortal<CLotterySystem>(); }
+
+void CLotterySystem::updateSavedDict(Record save)
+{
+    if (!save)
+        return;
+    setSavedDict(std::move(save));
+    if (getNeededResForTicket() == 0)
+        m_save.setInt("neededResFID", createNeededResForTicket());
+    for (const char* key : {"neededResNum", "score", "tickets"})
+        m_save.setDefault(key, 0);
+}
+
+int CLotterySystem::getUnitsHandedIn() const
+{
+    return std::clamp(m_save.getInt("neededResNum"), 0, kUnitsPerRequest - 1);
+}
+
+int CLotterySystem::getNeededResNumForScore(int productFID) const
+{
+    const int64_t pointsPerUnit = CPlayerShopSystem::getGoodsFarmCoinsPriceValue(productFID, 1);
+    const int unitsLeft = kUnitsPerRequest - getUnitsHandedIn();
+    int64_t score = getScore();
+    int64_t tickets = getTickets();
+    int units = 0;
+    for (; units < unitsLeft && tickets < kMaxTickets; ++units) {
+        score += pointsPerUnit;
+        tickets += score / kScorePerTicket;
+        score %= kScorePerTicket;
+    }
+    return units;
+}
+
+bool CLotterySystem::changeTickets(int delta)
+{
+    const int64_t tickets = int64_t{getTickets()} + delta;
+    if (delta == 0 || tickets < 0)
+        return false;
+    m_save.setInt("tickets", std::min<int64_t>(tickets, kMaxTickets));
+    return true;
+}
+
+void CLotterySystem::addScore(int64_t points)
+{
+    m_save.addInt("score", points);
+    const int64_t total = m_save.getInt64("score");
+    changeTickets(saturate<int>(static_cast<double>(total / kScorePerTicket)));
+    m_save.setInt("score", total % kScorePerTicket);
+}
+
+void CLotterySystem::addResForScore(int productFID, int units)
+{
+    addScore(CPlayerShopSystem::getGoodsFarmCoinsPriceValue(productFID, units));
+    m_save.addInt("neededResNum", units);
+    if (m_save.getInt("neededResNum") < kUnitsPerRequest)
+        return;
+
+    const int nextFID = createNeededResForTicket();
+    notifications().post(kNewRequestNotification, nextFID);
+    m_save.setInt("neededResFID", nextFID);
+    m_save.setInt("neededResNum", 0);
+}
+
+int CLotterySystem::createNeededResForTicket() const
+{
+    std::vector<int> inStock = CWarehouseSystem::config()->getSortKeyResArray();
+    std::erase_if(inStock, [current = getNeededResForTicket()](int fid) {
+        return fid == current || CDataConfig::config()->getProductDataWithFID(fid).getInt("Type") != kProductTypeGoods;
+    });
+    if (!inStock.empty())
+        return drawOneOf(inStock);
+
+    const std::vector<Record> makeable = CFarmMachineSystem::config()->getCanProcessedProductArray();
+    return makeable.empty() ? kFirstGoodsFID : drawOneOf(makeable).getInt("FID");
+}
