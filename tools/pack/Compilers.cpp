@@ -1,5 +1,6 @@
 #include "tools/pack/Compilers.h"
 
+#include "tools/pack/animations/Animations.h"
 #include "tools/pack/art/ArtCompiler.h"
 #include "tools/pack/tables/TableCompiler.h"
 
@@ -19,6 +20,7 @@ std::span<const Packer::Compiler> allCompilers()
         // Scenes
 
         // Animations
+        addAnimationJobs,
 
         // Particles and maps
     };
