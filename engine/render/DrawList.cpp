@@ -29,7 +29,7 @@ inline uint8_t DrawList::joinBatch(const Texture* texture, Blend blend)
         uint8_t slot = 0;
         while (slot < batch.textureCount && batch.textures[slot] != texture)
             ++slot;
-        if (slot < kTexturesPerBatch) {
+        if (slot < m_texturesPerBatch) {
             if (slot == batch.textureCount)
                 batch.textures[batch.textureCount++] = texture;
             ++batch.quadCount;
@@ -63,6 +63,8 @@ void DrawList::addQuad(const Paint& paint, const Corners& corners, const Corners
     }
 
     const uint8_t slot = joinBatch(paint.texture, blend);
+    m_batches.back().gray |= paint.gray;
+    m_batches.back().translucent |= color.a != kOpaque;
     const auto vertex = [&](int i) { return Vertex{corners[i], texturePoints[i], color, slot, paint.gray}; };
     m_quads.push_back({vertex(0), vertex(1), vertex(2), vertex(3)});
 }

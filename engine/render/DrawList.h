@@ -69,13 +69,17 @@ public:
         uint8_t wantedBits = 0;
         uint8_t writtenBit = 0; ///< Not zero while the quads are a mask's shape, and leave no colour.
         float alphaThreshold = 0;
+
+        bool operator==(const Clip&) const = default;
     };
 
     /// One draw call.
     struct Batch {
         Clip clip;
         Blend blend;
-        uint8_t clearedBits = 0; ///< Of the stencil buffer, before the quads are drawn.
+        uint8_t clearedBits = 0;  ///< Of the stencil buffer, before the quads are drawn.
+        bool gray = false;        ///< Whether any quad is.
+        bool translucent = false; ///< Whether any quad is, whatever its texture.
         int textureCount = 0;
         std::array<const Texture*, kTexturesPerBatch> textures{};
         uint32_t firstQuad = 0;
@@ -86,6 +90,9 @@ public:
 
     /// Empties the list for another frame.
     void reset(Size window);
+
+    /// At most `kTexturesPerBatch`, as at first.
+    void setTexturesPerBatch(int count) { m_texturesPerBatch = count; }
 
     void addQuad(const Paint& paint, const Corners& corners, const Corners& texturePoints = {});
     void addTriangle(const Paint& paint, const std::array<Vec2, 3>& corners,
@@ -117,6 +124,7 @@ private:
     std::vector<Quad> m_quads;
     std::vector<Batch> m_batches;
     std::vector<Clip> m_clips;
+    int m_texturesPerBatch = kTexturesPerBatch;
     uint8_t m_staleBits = 0;
     bool m_batchOpen = false;
 };

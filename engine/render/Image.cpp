@@ -2,13 +2,11 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Diagnostics.h"
-#include "engine/base/Encoding.h"
 #include "engine/base/Log.h"
 #include "engine/resources/Files.h"
 
 #include <SDL_image.h>
-
-#include <cstring>
+#include <zlib.h>
 
 namespace engine {
 
@@ -91,17 +89,22 @@ std::optional<ImageFormat> parseHeader(std::string_view bytes)
 
 std::optional<Image> decodeDeflated(std::string_view bytes, const ImageFormat& format)
 {
-    const size_t size = sizeof(Pixel) * format.width * format.height;
-    const auto inflated = encoding::inflate(bytes.substr(kDeflatedHeaderSize), size);
-    if (!inflated || inflated->size() != size)
-        return std::nullopt;
+    const std::string_view stream = bytes.substr(kDeflatedHeaderSize);
     Image image(format);
-    std::memcpy(static_cast<void*>(image.pixels.data()), inflated->data(), size);
+    const std::span pixels = image.pixels;
+    uLongf size = pixels.size_bytes();
+    const int status = uncompress(reinterpret_cast<Bytef*>(pixels.data()), &size,
+                                  reinterpret_cast<const Bytef*>(stream.data()), stream.size());
+    if (status != Z_OK || size != pixels.size_bytes())
+        return std::nullopt;
     return image;
 }
 
 std::optional<Image> decodePngOrJpeg(std::string_view bytes, const ImageFormat& format)
 {
+    // Left to itself the library starts on first use, which two threads must not do at once.
+    [[maybe_unused]] static const int started = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
     const Surface decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true),
                           SDL_FreeSurface);
     if (!decoded || decoded->w != format.width || decoded->h != format.height)
@@ -137,14 +140,23 @@ std::optional<ImageFormat> readImageFormat(std::string_view file)
     return std::nullopt;
 }
 
+std::optional<Image> decodeImage(std::string_view bytes)
+{
+    // One bit a pixel, deflated as far as that goes. A header that promises more must not be given the memory.
+    constexpr size_t kMostPixelsPerByte = 8 * 1032;
+
+    const auto format = parseHeader(bytes);
+    if (!format || static_cast<size_t>(format->width) * format->height > bytes.size() * kMostPixelsPerByte)
+        return std::nullopt;
+    return bytes.starts_with(kDeflatedSignature) ? decodeDeflated(bytes, *format) : decodePngOrJpeg(bytes, *format);
+}
+
 std::optional<Image> readImage(std::string_view file)
 {
     const auto bytes = files().read(file);
     if (!bytes)
         return std::nullopt;
-    std::optional<Image> image;
-    if (const auto format = parseHeader(*bytes))
-        image = (bytes->starts_with(kDeflatedSignature) ? decodeDeflated : decodePngOrJpeg)(*bytes, *format);
+    std::optional<Image> image = decodeImage(*bytes);
     if (!image)
         diagnostics::reportBadResource(file, "its pixels are damaged");
     return image;

@@ -46,6 +46,9 @@ struct Image : ImageFormat {
 std::optional<ImageFormat> readImageFormat(std::string_view file);
 std::optional<Image> readImage(std::string_view file);
 
+/// Quietly, and on any thread.
+std::optional<Image> decodeImage(std::string_view bytes);
+
 /// For an opaque image. Answers whether the file was written.
 bool writePng(const Image& image, const std::string& path);
 

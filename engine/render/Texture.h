@@ -4,16 +4,19 @@
 #include "engine/base/Object.h"
 #include "engine/render/Image.h"
 
+#include <memory>
+
 namespace engine {
 
 /// A picture that quads are cut from. One from a file (see `TextureCache`) knows only its format: its pixels are
 /// decoded when a renderer first draws it, and live on the graphics card until the texture is destroyed.
 class Texture : public Object {
 public:
-    Texture(std::string path, const ImageFormat& format) : m_path(std::move(path)), m_format(format) {}
+    Texture(std::string path, const ImageFormat& format);
 
     /// A texture whose pixels stay in memory, and can be changed.
-    explicit Texture(Image image) : m_format(image), m_image(std::move(image)) {}
+    explicit Texture(Image image);
+    ~Texture() override;
 
     int getPixelWidth() const { return m_format.width; }
     int getPixelHeight() const { return m_format.height; }
@@ -37,7 +40,19 @@ public:
     }
     unsigned getRevision() const { return m_revision; }
 
+    // For a texture from a file.
+
+    /// Decodes the pixels on another thread, where they are many enough to be worth it.
+    void startDecoding() const;
+    void dropDecoding() const;
+
+    /// Waits for them if need be, and does not keep them. Nothing, and a report, when the file turns out damaged.
+    std::optional<Image> takeDecodedImage() const;
+
 private:
+    struct Decoding;
+
+    mutable std::unique_ptr<Decoding> m_decoding;
     std::string m_path;
     ImageFormat m_format;
     Image m_image;

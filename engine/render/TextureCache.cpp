@@ -15,7 +15,19 @@ Texture* TextureCache::load(std::string_view file)
     const auto format = readImageFormat(file);
     if (!format)
         return nullptr;
-    return m_byPath[path] = makeRef<Texture>(path, *format);
+    Texture* texture = m_byPath[path] = makeRef<Texture>(path, *format);
+    if (m_decodingAhead)
+        texture->startDecoding();
+    return texture;
+}
+
+void TextureCache::setDecodingAhead(bool ahead)
+{
+    m_decodingAhead = ahead;
+    if (ahead)
+        return;
+    for (const auto& [path, texture] : m_byPath)
+        texture->dropDecoding();
 }
 
 void TextureCache::remove(std::string_view file) { m_byPath.erase(files().find(file)); }

@@ -16,7 +16,12 @@ public:
     void remove(std::string_view file);
     void removeUnused();
 
+    /// While on, each new texture starts decoding at once, so that it is ready by the time it is drawn. It is off
+    /// until there is a window, as a game that is not drawn needs no pixels.
+    void setDecodingAhead(bool ahead);
+
 private:
+    bool m_decodingAhead = false;
     TextMap<Ref<Texture>> m_byPath;
 };
 

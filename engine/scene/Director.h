@@ -20,6 +20,7 @@ public:
 
     /// Runs as many updates as `realSeconds` pays for, and answers how many. A long gap is dropped, not caught up.
     int advance(double realSeconds);
+    double getTimeToNextUpdate() const { return m_interval - m_unspentTime; }
 
     /// Runs one frame of exactly one interval.
     void step();

@@ -1,0 +1,50 @@
+#include "engine/render/Texture.h"
+
+#include "engine/base/Diagnostics.h"
+#include "engine/resources/Files.h"
+
+#include <future>
+
+namespace engine {
+
+namespace {
+
+std::optional<Image> decodeFile(const std::string& path)
+{
+    const auto bytes = readFile(path);
+    return bytes ? decodeImage(*bytes) : std::nullopt;
+}
+
+} // namespace
+
+struct Texture::Decoding {
+    std::future<std::optional<Image>> pixels;
+};
+
+Texture::Texture(std::string path, const ImageFormat& format) : m_path(std::move(path)), m_format(format) {}
+
+Texture::Texture(Image image) : m_format(image), m_image(std::move(image)) {}
+
+Texture::~Texture() = default;
+
+void Texture::startDecoding() const
+{
+    constexpr int kFewPixels = 128 * 128;
+
+    if (m_decoding || m_path.empty())
+        return;
+    const auto launch = m_format.width * m_format.height > kFewPixels ? std::launch::async : std::launch::deferred;
+    m_decoding = std::make_unique<Decoding>(std::async(launch, decodeFile, m_path));
+}
+
+void Texture::dropDecoding() const { m_decoding.reset(); }
+
+std::optional<Image> Texture::takeDecodedImage() const
+{
+    std::optional<Image> image = m_decoding ? std::exchange(m_decoding, nullptr)->pixels.get() : decodeFile(m_path);
+    if (!image)
+        diagnostics::reportBadResource(m_path, "its pixels are damaged or gone");
+    return image;
+}
+
+} // namespace engine
