@@ -50,6 +50,13 @@ std::tm toLocalTime(int64_t seconds)
     return local;
 }
 
+bool isSameLocalDay(int64_t first, int64_t second)
+{
+    const std::tm one = toLocalTime(first);
+    const std::tm other = toLocalTime(second);
+    return one.tm_year == other.tm_year && one.tm_yday == other.tm_yday;
+}
+
 std::optional<int64_t> parseLocalTime(std::string_view text)
 {
     const std::string terminated(text);

@@ -25,6 +25,7 @@ void jump(double seconds);
 void onFrame(double seconds);
 
 std::tm toLocalTime(int64_t seconds);
+bool isSameLocalDay(int64_t first, int64_t second);
 
 /// Reads "YYYY-MM-DD hh:mm:ss" as local time.
 std::optional<int64_t> parseLocalTime(std::string_view text);

@@ -14,6 +14,14 @@ std::string paymentServer();
 std::string offerWall();
 std::string offerWallToken();
 
+/// The e-mail reward network, and the server of ours that counts its prizes.
+std::string rewardNetwork();
+std::string rewardPublisherID();
+std::string rewardAppID();
+std::string rewardAppNumber();
+std::string rewardServer();
+std::string rewardSalt();
+
 std::string hashSalt();
 std::string commonHashSalt();
 

@@ -3,7 +3,7 @@
 #include "core/Record.h"
 
 /// How far a building has come; the numbers are those of the save.
-enum _tFarmBuildingStatus {
+enum _tFarmBuildingStatus : int {
     kBuildingStatusNone = -1, ///< There is no such building.
     kBuildingStatusWasteland = 0,
     kBuildingStatusBuilding = 1,
@@ -13,6 +13,9 @@ enum _tFarmBuildingStatus {
 
 /// The "Category" of a farm object. A building's "SubType" is the FID of the slot machine or machine that it houses.
 enum tFarmCategory { kFarmCategoryPlain = 0, kFarmCategorySlotMachine = 1, kFarmCategoryMachine = 2 };
+
+/// Orders treat this slot machine's product as the town's, whichever world its row names.
+constexpr int kBorderSlotMachineFID = 20;
 
 /// The construction state of the slot-machine buildings and processing machines, kept in "farmBuildData".
 class CFarmBuildSystem {

@@ -114,6 +114,8 @@ public:
     void addNotificationWithBody(std::string_view body, std::string_view action, std::string_view sound) const;
 
 private:
+    engine::Array* getQueue(int machineFID) const;
+    Record getQueueEntry(int machineFID, int place) const;
     void completeDueProducts(int machineFID, int64_t now);
     std::vector<int> getStarThresholds(int machineFID) const;
 

@@ -53,6 +53,7 @@ public:
     void addOrderScore();
 
 private:
+    int getOrderCount() const;
     Record getSavedOrder(int index) const;
     std::vector<int> drawProducts(int orderCount, int level) const;
 

@@ -33,6 +33,9 @@ public:
     static std::string getSignUpURL();
 
 private:
+    using AnswerHandler = void (CSendingioSystem::*)(std::string_view body);
+
+    void ask(std::string url, bool& isUnderWay, AnswerHandler handler);
     void onUserStatus(std::string_view body);
     void onRewards(std::string_view body);
 

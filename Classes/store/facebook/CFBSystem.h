@@ -110,6 +110,10 @@ public:
     bool checkHasShareBouns();
 
 private:
+    // Only for a type that is sorted.
+    Leaderboard& getList(ESortedType type) { return m_lists[type - kSortedByLevel]; }
+    const Leaderboard& getList(ESortedType type) const { return m_lists[type - kSortedByLevel]; }
+
     std::vector<FriendScoreRecord> addSelfInfoIntoFriendList() const;
     void sortFriendsList(const std::vector<FriendScoreRecord>& records);
 

@@ -5,7 +5,7 @@
 #include <array>
 
 /// The lists of friends. Those from `kSortedByNormalOrder` on are leaderboards.
-enum ESortedType {
+enum ESortedType : int {
     kSortedNone = 0,
     kSortedAllFriends = 1,
     kSortedByLevel = 2,

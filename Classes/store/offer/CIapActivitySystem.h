@@ -26,7 +26,7 @@ public:
     /// Whether the offer may pop up unasked now; a yes starts the wait for the next time.
     bool canAutoPopup();
 
-    /// Answers what the host answers, or 0 when there is nothing to buy.
+    /// Answers 1 when the host has been asked, or 0 when there is nothing to buy.
     int doBuy();
     void buyEnd();
     bool isBuying() const { return m_isBuying; }
@@ -49,6 +49,8 @@ public:
     bool isSavedActivityValid(int64_t now) const;
 
 private:
+    Record chooseOffer() const;
+
     Record m_save;
     Record m_offers;
     Record m_offer;

@@ -69,6 +69,7 @@ public:
 
 private:
     VipLevel findLevel(int vipID) const;
+    int getCollectedLevel() const;
     int getFirstListedLevel() const;
 
     Record m_save;

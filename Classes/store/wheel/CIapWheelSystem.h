@@ -52,6 +52,7 @@ public:
     void collectPrize();
 
 private:
+    void recordOwedPrize();
     bool payOwedPrize();
 
     Record m_save;
