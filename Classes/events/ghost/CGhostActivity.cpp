@@ -3,7 +3,6 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
-#include "core/NotBuilt.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Text.h"
@@ -92,9 +91,10 @@ void CGhostActivity::writeUserInfo()
     CGameData::saveGameData();
 }
 
-void CGhostActivity::createGhostSprite(Node* /*screen*/, Vec2 /*position*/)
+void CGhostActivity::createGhostSprite(Node* screen, Vec2 /*position*/)
 {
-    notBuilt("GhostFigure"); // Create both figures in the screen.
+    for (GhostFigure* ghost : {&m_bigGhost, &m_smallGhost})
+        ghost->createIn(screen, checkActivityOpenState(kGhostActivityID));
 }
 
 void CGhostActivity::spinOperation(int win, int totalBet, bool isFreeSpin)
@@ -120,16 +120,25 @@ void CGhostActivity::spinOperation(int win, int totalBet, bool isFreeSpin)
     }
 }
 
-void CGhostActivity::runFlyAction_SmallGhost() { notBuilt("GhostFigure"); }
-
-void CGhostActivity::runFlyAction_BigGhost() { notBuilt("GhostFigure"); }
-
-void CGhostActivity::onClick(Vec2 /*position*/)
+void CGhostActivity::onClick(Vec2 position)
 {
-    notBuilt("GhostFigure"); // Pay for a figure that is hit in flight.
+    for (GhostFigure* ghost : {&m_smallGhost, &m_bigGhost}) {
+        if (!ghost->isHitAt(position))
+            continue;
+        CGameData::data()->addCoins(m_reward);
+        CGameConfig::updateCoins(true);
+        ghost->burst(m_reward);
+        CGameConfig::stopCurrentSound();
+        CGameConfig::playSoundWithName("clickflyactivity.mp3");
+    }
 }
 
-void CGhostActivity::releaseGhostActivity() { writeUserInfo(); }
+void CGhostActivity::releaseGhostActivity()
+{
+    writeUserInfo();
+    m_bigGhost.remove();
+    m_smallGhost.remove();
+}
 
 void CGhostActivity::startTimer() { scheduler().schedule(this, &CGhostActivity::updateTimer, kChestTickSeconds); }
 

@@ -2,12 +2,9 @@
 
 #include "events/EventTime.h"
 #include "events/ghost/GhostCounters.h"
+#include "events/ghost/GhostFigure.h"
 
 #include <optional>
-
-namespace engine {
-class Node;
-}
 
 /// A row's "ActivityType".
 using EActivity_Type = int;
@@ -74,8 +71,8 @@ public:
 private:
     void loadCounters(Record save);
     void writeUserInfo();
-    void runFlyAction_SmallGhost();
-    void runFlyAction_BigGhost();
+    void runFlyAction_SmallGhost() { m_smallGhost.fly(checkActivityOpenState(kGhostActivityID)); }
+    void runFlyAction_BigGhost() { m_bigGhost.fly(checkActivityOpenState(kGhostActivityID)); }
 
     void updateTimer();
     void placeChest();
@@ -85,6 +82,8 @@ private:
     Record m_table;
     Record m_save;
     Record m_chest;
+    GhostFigure m_bigGhost{GhostFigure::kBig};
+    GhostFigure m_smallGhost{GhostFigure::kSmall};
     GhostCounters m_counters;
     int m_reward = 0;
 };

@@ -1,0 +1,86 @@
+#include "events/ghost/GhostFigure.h"
+
+#include "core/CGameConfig.h"
+#include "core/NotBuilt.h"
+#include "engine/actions/Actions.h"
+#include "engine/scene/Director.h"
+#include "ui/neanim/NEAnimNode.h"
+
+using namespace engine;
+
+namespace {
+struct Shape {
+    float startBeyondEdge;
+    Vec2 dip; ///< The first control point of the flight.
+    Size hitArea;
+};
+
+constexpr Shape kShapes[] = {{100, {600, 60}, {220, 160}}, {150, {600, 100}, {310, 245}}};
+constexpr Vec2 kCrest{400, 560};
+constexpr float kEndX = -180;
+constexpr float kFlightSeconds = 5;
+} // namespace
+
+GhostFigure::GhostFigure(Build build) : m_build(build) {}
+
+GhostFigure::~GhostFigure() = default;
+
+void GhostFigure::createIn(Node* screen, bool isInSeason)
+{
+    m_node = nullptr;
+    if (!screen)
+        return;
+    auto* node = neanim::NEAnimNode::createNodeFromFile(isInSeason ? "ani_wazi.ani" : "ani_baoshiicon.ani");
+    screen->addChild(node);
+    m_node = node;
+}
+
+void GhostFigure::remove()
+{
+    if (!m_node)
+        return;
+    halt();
+    m_node->removeFromParent();
+    m_node = nullptr;
+}
+
+void GhostFigure::fly(bool isInSeason)
+{
+    if (!m_node)
+        return;
+    const Shape& shape = kShapes[m_build];
+    const Size window = director().getWindowSize();
+    const float middle = window.height / 2;
+    m_node->stopAllActions();
+    m_node->setPosition(window.width + CGameConfig::autoLength(shape.startBeyondEdge), middle);
+    m_node->playAnimation(isInSeason ? "Animation_xunhuan" : "Animation_play");
+    m_node->setCurrentAnimationLoop(true);
+    m_node->runAction(action::bezierTo(kFlightSeconds, shape.dip, kCrest, {CGameConfig::autoLength(kEndX), middle}));
+    m_node->setVisible(true);
+}
+
+bool GhostFigure::isHitAt(Vec2 position) const
+{
+    if (!m_node || !m_node->isPlayingAnimation())
+        return false;
+    const Size area = CGameConfig::autoSize(kShapes[m_build].hitArea);
+    return Rect{m_node->getPosition() - area.center(), area}.contains(position);
+}
+
+void GhostFigure::burst([[maybe_unused]] int chips)
+{
+    if (!m_node)
+        return;
+    halt();
+    m_node->setVisible(false);
+    notBuilt("GameUtils::playParticleWithFile"); // "particle_guidianji.plist" in m_node's parent, at its position, z 3
+    // CFarmGetResEffect::create(kResTypeChips, chips, m_node->getWorldPosition(), CGameConfig::getCoinsWorldPos(),
+    //                           director().getRunningScene(), {}, false, true);
+    notBuilt("CFarmGetResEffect");
+}
+
+void GhostFigure::halt()
+{
+    m_node->stopAnimation();
+    m_node->stopAllActions();
+}
