@@ -7,7 +7,6 @@
 namespace engine {
 
 class Label;
-class Sprite;
 
 enum class ButtonState { Normal, Pressed, Disabled };
 
@@ -82,6 +81,7 @@ private:
     void setPressed(bool pressed);
     void showState();
 
+    Ref<Node> m_face; ///< Holds the images, so that a new one does not come to lie over the other children.
     std::array<Ref<Node>, kStateCount> m_images;
     std::array<ButtonLook, kStateCount> m_looks;
     Ref<Label> m_title;

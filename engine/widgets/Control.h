@@ -58,6 +58,8 @@ protected:
 
     /// Whether it is enabled and shown.
     virtual bool isUsable() const { return m_enabled && isShown(); }
+    /// Whether it swallows a new touch and does nothing with it.
+    virtual bool isResting() const { return false; }
     virtual void onEnabledChanged() {}
 
     void onExit() override { cancelTouch(); }

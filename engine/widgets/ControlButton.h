@@ -23,14 +23,13 @@ protected:
     void fitToImage(Node& normal) override;
     void layOutImage(Node& image) const override;
     float getPressedZoom() const override;
-    bool onTouchBegan(const Touch& touch) override;
+    bool isResting() const override;
     void onTouchEnded(const Touch& touch) override;
 
 private:
     std::optional<uint64_t> m_lastTapFrame;
     float m_touchDelay = kDefaultTouchDelay;
     bool m_zoomOnTouch = true;
-    bool m_ignoringTouch = false;
 };
 
 } // namespace engine

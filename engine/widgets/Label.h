@@ -55,6 +55,7 @@ private:
     struct Lettering;
 
     void layOut();
+    void makeQuads(float density);
 
     std::string m_text;
     std::string m_fontName;

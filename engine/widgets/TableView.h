@@ -45,6 +45,7 @@ public:
 protected:
     void onScrolled() override;
     void onTapped(Vec2 worldPoint) override;
+    void onCleanup() override;
 
 private:
     bool isVertical() const { return getDirection() != ScrollDirection::Horizontal; }

@@ -2,6 +2,7 @@
 
 #include "tools/pack/animations/Animations.h"
 #include "tools/pack/art/ArtCompiler.h"
+#include "tools/pack/scenes/SceneCompiler.h"
 #include "tools/pack/tables/TableCompiler.h"
 
 namespace pack {
@@ -18,6 +19,7 @@ std::span<const Packer::Compiler> allCompilers()
         addTableJobs,
 
         // Scenes
+        addSceneJobs,
 
         // Animations
         addAnimationJobs,

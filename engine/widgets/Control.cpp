@@ -1,0 +1,94 @@
+#include "engine/widgets/Control.h"
+
+#include "engine/widgets/ScrollView.h"
+
+namespace engine {
+
+Control::Control()
+{
+    auto* listener = TouchListener::create();
+    listener->onBegan = [this](const Touch& touch) { return begin(touch); };
+    listener->onMoved = [this](const Touch& touch) { move(touch); };
+    listener->onEnded = [this](const Touch& touch) { end(touch, false); };
+    listener->onCancelled = [this](const Touch& touch) { end(touch, true); };
+    addTouchListener(listener);
+}
+
+void Control::setEnabled(bool enabled)
+{
+    if (std::exchange(m_enabled, enabled) == enabled)
+        return;
+    if (!enabled)
+        cancelTouch();
+    onEnabledChanged();
+}
+
+void Control::sendEvent(ControlEvent event)
+{
+    // Through a copy: a handler may add another.
+    for (const Handler& handler : std::vector(m_handlers))
+        handler(this, event);
+}
+
+Control::Handler Control::only(ControlEvent event, Handler handler)
+{
+    return [event, handler = std::move(handler)](Control* sender, ControlEvent sent) {
+        if (sent == event)
+            handler(sender, sent);
+    };
+}
+
+bool Control::begin(const Touch& touch)
+{
+    if (!isUsable() || !isTouchInside(touch) || !ScrollView::isInView(*this, touch.location))
+        return false;
+    // A second finger is swallowed and does nothing.
+    if (m_finger)
+        return true;
+
+    ScrollView* view = ScrollView::around(*this);
+    m_scrollView = view && view->beginTouch(touch) ? view : nullptr;
+    m_finger = touch.id;
+    if (isResting() || (m_scrollView && m_scrollView->isDragging()))
+        return true;
+
+    m_tracking = true;
+    if (onTouchBegan(touch))
+        return true;
+    m_tracking = false;
+    end(touch, true);
+    return false;
+}
+
+void Control::move(const Touch& touch)
+{
+    if (touch.id != m_finger)
+        return;
+    if (m_scrollView)
+        m_scrollView->moveTouch(touch);
+    if (!isUsable() || (m_scrollView && m_scrollView->isDragging()))
+        cancelTouch();
+    if (m_tracking)
+        onTouchMoved(touch);
+}
+
+void Control::end(const Touch& touch, bool cancelled)
+{
+    if (touch.id != m_finger)
+        return;
+    m_finger.reset();
+    if (ScrollView* view = std::exchange(m_scrollView, nullptr))
+        view->endTouch(touch);
+    if (cancelled || !isUsable())
+        cancelTouch();
+    else if (std::exchange(m_tracking, false))
+        onTouchEnded(touch);
+}
+
+void Control::cancelTouch()
+{
+    if (std::exchange(m_tracking, false))
+        onTouchCancelled();
+}
+
+} // namespace engine
