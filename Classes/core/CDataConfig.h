@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/GameTypes.h"
-#include "core/Record.h"
+#include "core/KeyedTable.h"
 
 /// The core design tables, read once at launch. A missing row or column answers 0, nothing or the empty text, unless
 /// the getter says otherwise.
@@ -13,7 +13,7 @@ public:
 
     // Products
 
-    Record getProductDataWithFID(int fid) const { return m_products.getRecord(fid); }
+    Record getProductDataWithFID(int fid) const { return m_products.getRow(fid); }
     std::string getProductProperty(int fid, std::string_view column) const;
     std::string getProductNameWithFID(int fid) const;
     int getProductPriceValueWithFID(int fid) const;
@@ -38,7 +38,7 @@ public:
 
     // The warehouse and orders
 
-    Record getWarehouseDataWithLevel(int level) const { return m_warehouse.getRecord(level); }
+    Record getWarehouseDataWithLevel(int level) const { return m_warehouse.getRow(level); }
     int getWarehouseCapacityWithLevel(int level) const;
     int getWarehouseMaxLevel() const { return m_warehouse.size(); }
     int getWarehouseLevelUpNeedProductNum(int level, int toolFID) const;
@@ -49,9 +49,9 @@ public:
 
     // Slot machines
 
-    Record getMachineDataWithFID(int fid) const { return m_machines.getRecord(fid); }
-    bool checkHasMachineDataWithFID(int fid) const { return m_machines.has(fid); }
-    Record getMachinePayoutDataWithFID(int fid) const { return m_payouts.getRecord(fid); }
+    Record getMachineDataWithFID(int fid) const { return m_machines.getRow(fid); }
+    bool checkHasMachineDataWithFID(int fid) const { return static_cast<bool>(m_machines.getRow(fid)); }
+    Record getMachinePayoutDataWithFID(int fid) const { return m_payouts.getRow(fid); }
     Rows getAchievementWithMachineFID(int fid) const;
 
     /// The machine that exactly this level unlocks, or -1.
@@ -108,12 +108,10 @@ public:
 private:
     CDataConfig();
 
-    Record orderRow(int level) const;
-
-    Record m_products;
-    Record m_orders;
-    Record m_machines;
-    Record m_warehouse;
+    KeyedTable m_products;
+    KeyedTable m_orders;
+    KeyedTable m_machines;
+    KeyedTable m_warehouse;
     Rows m_achievements;
     Rows m_farmObjects;
     Rows m_guessWhereIs;
@@ -122,7 +120,7 @@ private:
     Rows m_vip;
     Record m_dailyLogin;
     Record m_iapWheel;
-    Record m_payouts;
+    KeyedTable m_payouts;
     Rows m_homeLobby;
     Rows m_townLobby;
 };

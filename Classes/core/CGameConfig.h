@@ -3,15 +3,18 @@
 #include "core/Delegates.h"
 #include "core/GameTypes.h"
 #include "core/Record.h"
+#include "core/TopBar.h"
 #include "engine/base/Geometry.h"
 
 class CMainMenu;
-class TopBar;
+class CSettingLayerDelegate;
 
 namespace engine {
 class Label;
 class Node;
 class SceneOwner;
+enum class TextAlign;
+enum class VerticalAlign;
 } // namespace engine
 
 /// The facade through which screens and rules reach the screen's measures, sound, the clock, texts, tables, the top
@@ -50,6 +53,7 @@ public:
     static engine::Node* createNode(std::string_view file, engine::SceneOwner* owner);
     static engine::Node* createNode(std::string_view smallFile, std::string_view largeFile, engine::SceneOwner* owner);
     static engine::Label* getSystemLabelTTF(std::string_view text, float fontSize);
+    static engine::Label* getSystemLabelTTF(std::string_view text, float fontSize, engine::Size dimensions, engine::TextAlign align, engine::VerticalAlign vertical);
 
     // Sound; names are those of files in "sounds".
 
@@ -118,12 +122,13 @@ public:
     // The current screen and world
 
     static void setGameInfoDelegate(CGameInfoDelegate* delegate) { config()->infoDelegate = delegate; }
+    static CGameInfoDelegate* getGameInfoDelegate() { return config()->infoDelegate; }
     static void onGameInfoUpdate();
     static void setWorldType(int type) { config()->worldType = type; }
     static int getWorldType() { return config()->worldType; }
 
     static void showIapLayerWithType(int shopType, CIapLayerDelegate* delegate);
-    static void showSettingLayerWithDelegate(class CSettingLayerDelegate* delegate);
+    static void showSettingLayerWithDelegate(CSettingLayerDelegate* delegate);
     static void showFreeCoinsLayer();
 
     // Prices and purchases
@@ -187,6 +192,7 @@ public:
 
 private:
     engine::Weak<CGameInfoDelegate> infoDelegate;
+    engine::Weak<TopBar> m_topBar;
     bool debugAddIap = false;
     bool debugPayoutInfo = false;
     bool debugUseCsv = false;

@@ -199,9 +199,14 @@ public:
     bool slotEntryIntro = true;
 
 private:
+    static constexpr int kStartingChips = 100000;
+    static constexpr int kStartingFarmCoins = 500;
+
     void initExpConfig();
     void useDocument(Record root);
     void attachMachine();
+    void attachAchievements();
+    void updateBetRange();
 
     std::vector<int64_t> expTable;
     engine::Ref<CSlotMachine> slotMachine;

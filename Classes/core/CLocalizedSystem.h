@@ -15,6 +15,8 @@ public:
     std::string localizedString(std::string_view key);
 
 private:
+    void renameGame(std::string& text);
+
     std::string m_language;
     std::string m_gameName;
     Record m_texts;

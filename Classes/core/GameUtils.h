@@ -4,6 +4,7 @@
 #include "engine/base/Callback.h"
 #include "engine/base/Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,8 @@ void clearArrayValue(T* values, int count, T value)
 {
     std::fill_n(values, count, value);
 }
+
+inline void setArrayRandValue(int* /*values*/, int /*count*/, int /*low*/, int /*high*/) {}
 
 // Texts and numbers
 

@@ -1,5 +1,6 @@
 #include "core/Record.h"
 
+#include "engine/base/Arithmetic.h"
 #include "engine/base/Text.h"
 
 #include <fmt/format.h>
@@ -72,13 +73,7 @@ void Record::set(const Key& key, Value value)
         m_dictionary->set(key, std::move(value));
 }
 
-void Record::addInt(const Key& key, int64_t amount)
-{
-    int64_t sum = 0;
-    if (__builtin_add_overflow(getInt64(key), amount, &sum))
-        sum = amount > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
-    setInt(key, sum);
-}
+void Record::addInt(const Key& key, int64_t amount) { setInt(key, saturatingAdd(getInt64(key), amount)); }
 
 void Record::setDefault(const Key& key, int64_t number)
 {

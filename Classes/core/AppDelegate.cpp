@@ -1,0 +1,143 @@
+#include "core/AppDelegate.h"
+
+#include "casino/machine/CSlotGameConfig.h"
+#include "core/AudioPlayer.h"
+#include "core/CDataConfig.h"
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "core/CLocalizedSystem.h"
+#include "core/bridge/SNSFunction.h"
+#include "core/cloud/UserDocumentHelper.h"
+#include "core/loading/GameLoadingLayer.h"
+#include "core/loading/Screens.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Random.h"
+#include "engine/base/Scheduler.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/resources/Files.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "events/ghost/CGhostActivity.h"
+#include "farm/machines/CFarmMachineSystem.h"
+#include "ui/guide/CGameGuideSystem.h"
+#include "ui/neanim/NEAnimManager.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kDocumentVersion = 1;
+constexpr double kFrameInterval = 1.0 / 60;
+constexpr float kAttributionDelay = 30;
+
+/// Animations are authored at twice the design size.
+constexpr float kAnimationScale = 0.5f;
+
+constexpr Size kTablet{1024, 768};
+constexpr Size kPhone{960, 640};
+constexpr Size kWidePhone{1136, 640};
+
+// Height over width, from which each design serves.
+constexpr double kTabletShape = 0.7;
+constexpr double kPhoneShape = 0.64;
+
+constexpr int kFarmTutorialSteps[] = {41, 42, 46, 47};
+
+void initScreen()
+{
+    director().setAnimationInterval(kFrameInterval);
+    director().setDesignSize(AppDelegate::getDesignSize(director().getFrameSize()));
+    CGameConfig::setGameScreenSize(director().getWindowSize());
+    CGameConfig::setReferenceScreenSize(kPhone);
+    neanim::NEAnimManager::setScaleFactor(kAnimationScale);
+    CSlotGameConfig::initGameRect();
+}
+
+bool isInFarmTutorial()
+{
+    return std::ranges::any_of(kFarmTutorialSteps, [](int step) { return CGameGuideSystem::config()->isOpen(step); });
+}
+} // namespace
+
+Size AppDelegate::getDesignSize(Size frame)
+{
+    const float shape = frame.height / frame.width;
+    if (shape >= kTabletShape)
+        return kTablet;
+    return shape >= kPhoneShape ? kPhone : kWidePhone;
+}
+
+void AppDelegate::initGameResPath(std::string_view resDir, std::string_view localResDir, std::string_view language)
+{
+    static bool Is_Init_GameResPath = false;
+    if (std::exchange(Is_Init_GameResPath, true))
+        return;
+    files().purgeCachedLookups();
+    // Downloads come first, so that they win over packaged files of the same name.
+    files().setSearchPaths({CGameConfig::getDownloadFolderPath(), std::string(resDir), std::string(localResDir),
+                            "ccb_res", "ani", "movie", "particle", "maps",
+                            fmt::format("localized/{}/{}", resDir, language)});
+}
+
+bool AppDelegate::onLaunch()
+{
+    UserDocumentManager::getInstance()->setConfig("Plowreel", "Facebook", kDocumentVersion,
+                                                  UserDocumentHelper::getInstance());
+    initConfig();
+    initGameResPath();
+    initScreen();
+    CLocalizedSystem::config()->setLocalLanguage("en");
+    CGameConfig::preloadAllEffectFile();
+
+    // Asking for these loads the tables and the player's state, and starts the systems' clocks.
+    CDataConfig::config();
+    CGameData::data();
+
+    spriteFrames().addSheet("localized.plist");
+    director().replaceScene(Scene::create(GameLoadingLayer::create()));
+    SNSFunction_gameResourceLoaded();
+    return true;
+}
+
+void AppDelegate::initConfig()
+{
+    Random::rules().reseed(clock::nowSeconds());
+    AudioPlayer::initAudioPlayer();
+}
+
+void AppDelegate::startGame()
+{
+    if (Node* screen = createScreen(isInFarmTutorial() ? kNextSceneFarm : kNextSceneLobby)) {
+        CGameConfig::setGameInfoDelegate(dynamic_cast<CGameInfoDelegate*>(screen));
+        director().replaceScene(Scene::create(screen));
+    }
+    CFarmMachineSystem::config()->scheduleForCompleteProducts();
+    CGameConfig::onGameBecomeActivity();
+    scheduler().schedule(&m_gleanor, &GleanorCustom::appsFlyerLogin, Timing::once(kAttributionDelay));
+    CGhostActivity::config()->startTimer();
+}
+
+void AppDelegate::GleanorCustom::appsFlyerLogin() { SNSFunction_appsFlyerEvent("login", "||"); }
+
+void AppDelegate::onEnterBackground()
+{
+    director().stopAnimation();
+    audio().pauseMusic();
+    audio().pauseAllEffects();
+
+    CGameData* player = CGameData::data();
+    player->checkAddNotification();
+    player->collectMachineSpinNum();
+    SNSFunction_submitLeaderboardScore("chipsboard", player->getCoins());
+}
+
+void AppDelegate::onEnterForeground()
+{
+    if (UserDocumentManager* cloud = UserDocumentManager::getInstance(); cloud->isConfigured())
+        cloud->beginSyncWithServer({}, {}, /*showDialogs*/ true, /*enableSync*/ false, /*checker*/ false);
+
+    director().startAnimation();
+    audio().resumeMusic();
+    audio().resumeAllEffects();
+    CGameConfig::onGameBecomeActivity();
+}

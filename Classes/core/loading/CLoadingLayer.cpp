@@ -1,0 +1,190 @@
+#include "core/loading/CLoadingLayer.h"
+
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "core/loading/Screens.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "ui/GameUtilsUi.h"
+#include "ui/neanim/NEAnimManager.h"
+#include "ui/neanim/NEAnimNode.h"
+
+#include <fmt/format.h>
+
+using namespace engine;
+using namespace engine::action;
+
+namespace {
+constexpr float kCurtainDuration = 1.2f;
+constexpr float kSmallGameCurtainDuration = 2;
+constexpr float kPauseBeforeTearDown = 0.5f;
+constexpr float kPauseBeforeBuild = 1;
+constexpr float kSlideDuration = 0.4f;
+constexpr float kArtDropDuration = 0.8f;
+
+constexpr int kCurtainZ = 2;
+constexpr int kArtZ = 10;
+
+/// Above whatever the new screen adds to its scene while the curtain opens.
+constexpr int kLayerZ = std::numeric_limits<int>::max();
+
+// As fractions of the screen
+constexpr Vec2 kArtAbove{0.5f, 1.5f};
+constexpr Vec2 kArtShown{0.5f, 0.6f};
+constexpr Vec2 kTextBeforeEntry{0.5f, -0.45f};
+constexpr Vec2 kTextAfterExit{0.5f, -0.5f};
+constexpr float kTextMargin = 40;
+
+/// The switch whose new screen has not been built yet.
+Weak<CLoadingLayer> closingSwitch;
+
+Vec2 onScreen(Vec2 fraction) { return CGameConfig::gameScreenSize().at(fraction); }
+
+std::string roomArt()
+{
+    const int fid = std::max(CGameData::data()->getSlotMachineFID(), 1);
+    const bool wasRedrawn = fid == 4 || (fid >= 6 && fid <= 11);
+    return fmt::format("room_loading_{}{}.png", fid, wasRedrawn ? "_new" : "");
+}
+} // namespace
+
+void CLoadingLayer::showWithNexSceneType(int sceneType, int smallGame)
+{
+    // A second switch would tear down the first, or be torn down by it, half way.
+    if (closingSwitch && closingSwitch->getParent())
+        return;
+
+    CGameConfig::setGameInfoDelegate(nullptr);
+    CLoadingLayer* layer = createLayer();
+    closingSwitch = layer;
+    layer->smallGameType = smallGame;
+    layer->setNextSceneType(sceneType);
+    layer->initLoadingRes();
+    layer->toNextSceneWitnType(sceneType);
+}
+
+CLoadingLayer::CLoadingLayer() : layoutRoot(CGameConfig::createNode("ccb/ui_loading.ccbi", nullptr))
+{
+    addChild(layoutRoot);
+    setZOrder(kLayerZ);
+}
+
+void CLoadingLayer::initLoadingRes()
+{
+    if (isSmallGameLoading())
+        return;
+
+    const bool leadsToLobby = nextSceneType == kNextSceneLobby;
+    if (leadsToLobby || (leadsToFarm() && CGameData::data()->farmSceneMark != kSceneLobby))
+        CGameData::saveGameData();
+
+    artSprite = Sprite::create(leadsToLobby || leadsToFarm() ? "game_logo.png" : roomArt());
+    artSprite->setPosition(onScreen(kArtAbove));
+    addChild(artSprite, kArtZ);
+
+    textSprite = Sprite::create("loading_txt.png");
+    textSprite->setAnchorPoint({0.5f, 0});
+    textSprite->setPosition(onScreen(kTextBeforeEntry));
+    addChild(textSprite, kArtZ);
+}
+
+void CLoadingLayer::toNextSceneWitnType(int type)
+{
+    if (leadsToFarm())
+        CGameConfig::setWorldType(type == kNextSceneTown ? kWorldTown : kWorldHome);
+
+    const Size area = layoutRoot ? layoutRoot->getContentSize() : getContentSize();
+    transitionAnim = GameUtils::createAnimWithFile(isSmallGameLoading() ? "ani_guochanggame_1.ani" : "ani_guochang.ani",
+                                                   this, kCurtainZ, area.center());
+
+    if (Scene* scene = director().getRunningScene()) {
+        scene->addChild(this);
+        runAction(sequence(call([this] { loadingClose(); }), after(getCurtainDuration(), [this] { loadingCloseOver(); }),
+                           after(kPauseBeforeTearDown, [this] { toNextScene(); }),
+                           after(kPauseBeforeBuild, [this] { toNextScene2(); })));
+    } else {
+        toNextScene();
+        transitionAnim->playAnimation("Animation2");
+        runAction(sequence(call([this] { loadingCloseOver(); }), after(getCurtainDuration(), [this] { loadingOpen(); }),
+                           after(kPauseBeforeBuild, [this] { finish(); })));
+    }
+
+    CGameConfig::stopSound();
+    CGameConfig::playMusicWithName("loading.mp3", false);
+}
+
+float CLoadingLayer::getCurtainDuration() const
+{
+    return isSmallGameLoading() ? kSmallGameCurtainDuration : kCurtainDuration;
+}
+
+void CLoadingLayer::loadingClose() { transitionAnim->playAnimation("Animation0"); }
+
+void CLoadingLayer::loadingCloseOver()
+{
+    if (nextSceneType == kNextSceneLobby || leadsToFarm())
+        CGameConfig::playSoundWithName("sound4.mp3");
+    if (isSmallGameLoading())
+        return;
+
+    const float textHeight = textSprite->getContentSize().height / 2 + CGameConfig::autoLength(kTextMargin);
+    textSprite->runAction(moveTo(kSlideDuration, {CGameConfig::gameScreenCenterPos().x, textHeight}));
+    artSprite->runAction(easeElasticInOut(moveTo(kArtDropDuration, onScreen(kArtShown))));
+}
+
+void CLoadingLayer::toNextScene()
+{
+    removeFromParent(false);
+    if (Scene* oldScene = director().getRunningScene()) {
+        oldScene->stopAllActions();
+        oldScene->removeAllChildren();
+    }
+    director().replaceScene(Scene::create(this));
+}
+
+void CLoadingLayer::toNextScene2()
+{
+    closingSwitch = nullptr;
+    removeFromParent(false);
+    releaseAllRes();
+
+    if (nextSceneType == kNextSceneSlotMachine || nextSceneType == kNextSceneSmallGame)
+        CGameData::saveGameData();
+    Node* screen = createScreen(nextSceneType, smallGameType);
+    CGameConfig::setGameInfoDelegate(dynamic_cast<CGameInfoDelegate*>(screen));
+
+    Scene* scene = Scene::create(screen);
+    scene->addChild(this);
+    director().replaceScene(scene);
+
+    stopAllActions();
+    runAction(sequence(call([this] { loadingOpen(); }), after(getCurtainDuration(), [this] { finish(); })));
+}
+
+void CLoadingLayer::releaseAllRes()
+{
+    if (Scene* scene = director().getRunningScene())
+        scene->stopAllActions();
+    neanim::NEAnimManager::sharedManager()->removeUnusedData();
+    neanim::NEAnimManager::sharedManager()->removeUnusedTextures();
+    spriteFrames().removeUnused();
+    textures().removeUnused();
+}
+
+void CLoadingLayer::loadingOpen()
+{
+    loadingOpenStart();
+    transitionAnim->playAnimation("Animation1");
+}
+
+void CLoadingLayer::loadingOpenStart()
+{
+    if (isSmallGameLoading())
+        return;
+    textSprite->runAction(moveTo(kSlideDuration, onScreen(kTextAfterExit)));
+    artSprite->runAction(moveTo(kSlideDuration, onScreen(kArtAbove)));
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/GameTypes.h"
+#include "ui/popups/TouchBlockLayer.h"
+
+namespace neanim {
+class NEAnimNode;
+}
+
+/// The one way to change scene. A curtain closes, the old screen and its resources go, the new screen is built behind
+/// it, and it opens again. The layer moves itself from scene to scene on the way, and takes every touch.
+class CLoadingLayer : public TouchBlockLayer {
+public:
+    /// Takes a `tNextSceneType` and, for a bonus game, its `tSmallGameType`. Ignored while another switch is closing.
+    static void showWithNexSceneType(int sceneType, int smallGame = kSmallGameNone);
+    static void showWithSmallGameType(int smallGame) { showWithNexSceneType(kNextSceneSmallGame, smallGame); }
+
+    static CLoadingLayer* createLayer() { return engine::create<CLoadingLayer>(); }
+
+    CLoadingLayer();
+
+    void setNextSceneType(int type) { nextSceneType = type; }
+    bool isSmallGameLoading() const { return smallGameType != kSmallGameNone; }
+
+private:
+    void initLoadingRes();
+    void toNextSceneWitnType(int type);
+
+    // The steps, in their order
+    void loadingClose();
+    void loadingCloseOver();
+    void toNextScene();
+    void toNextScene2();
+    void loadingOpen();
+    void loadingOpenStart();
+    void finish() { removeFromParent(); }
+
+    static void releaseAllRes();
+    float getCurtainDuration() const;
+    bool leadsToFarm() const { return nextSceneType == kNextSceneFarm || nextSceneType == kNextSceneTown; }
+
+    engine::Ref<engine::Node> layoutRoot;
+    int smallGameType = kSmallGameNone;
+    int nextSceneType = kNextSceneLobby;
+    engine::Ref<neanim::NEAnimNode> transitionAnim;
+    engine::Ref<engine::Node> artSprite;
+    engine::Ref<engine::Node> textSprite;
+};

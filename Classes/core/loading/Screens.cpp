@@ -1,0 +1,63 @@
+#include "core/loading/Screens.h"
+
+#include "casino/machine/CSlotMachine.h"
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "core/NotBuilt.h"
+
+using namespace engine;
+
+namespace {
+Node* createLobby()
+{
+    notBuilt("CLobbyLayer"); // createLayer(), initWithLobbyType(CGameConfig::getWorldType()), and return it
+    return nullptr;
+}
+
+Node* createSlotScreen()
+{
+    const CSlotMachine* machine = CGameData::data()->getSlotMachine();
+    if (machine && machine->getMachineType() == kMachineFireAndIce)
+        notBuilt("CGameLayer2"); // return CGameLayer2::createLayer();
+    else
+        notBuilt("CGameLayer"); // return CGameLayer::createLayer();
+    return nullptr;
+}
+
+Node* createSmallGame(int type)
+{
+    switch (type) {
+    case kSmallGameWheel:
+        notBuilt("CWheelGameLayer"); // return CWheelGameLayer::createLayer();
+        return nullptr;
+    case kSmallGameWatering:
+        notBuilt("CWateringGameLayer"); // return CWateringGameLayer::create();
+        return nullptr;
+    case kSmallGameGuessWhereIs:
+        notBuilt("CGuessWhereIs"); // return CGuessWhereIs::create();
+        return nullptr;
+    case kSmallGameBeatMole:
+        notBuilt("CBeatMoleGameLayer"); // return CBeatMoleGameLayer::create();
+        return nullptr;
+    default: return nullptr;
+    }
+}
+
+Node* createFarm(std::string_view /*mapType*/)
+{
+    notBuilt("CFarmLayer"); // return CFarmLayer::create(mapType);
+    return nullptr;
+}
+} // namespace
+
+Node* createScreen(int sceneType, int smallGameType)
+{
+    switch (sceneType) {
+    case kNextSceneLobby: return createLobby();
+    case kNextSceneSlotMachine: return createSlotScreen();
+    case kNextSceneSmallGame: return createSmallGame(smallGameType);
+    case kNextSceneFarm: return createFarm("normal");
+    case kNextSceneTown: return createFarm("ville");
+    default: return nullptr;
+    }
+}

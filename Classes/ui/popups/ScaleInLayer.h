@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ui/popups/TouchBlockLayer.h"
+
+/// The base of popups: the screen darkens behind a panel that springs up. A popup reads its scene file, names the two
+/// nodes with `setBGNode` and calls `appear`, which it may do before it has a parent.
+class ScaleInLayer : public TouchBlockLayer {
+public:
+    void setBGNode(engine::Node* background, engine::Node* content);
+
+    void appear();
+
+    /// Hides the panel at once, and fades the darkness out. A popup that is already closing ignores this.
+    void disappear();
+    bool isDisappearing() const { return m_disappearing; }
+
+protected:
+    virtual void appearOver() {}
+
+    /// An override ends by calling this one, unless the popup is to stay in the scene.
+    virtual void disappearOver() { removeFromParent(); }
+
+private:
+    engine::Weak<engine::Node> m_background;
+    engine::Weak<engine::Node> m_content;
+    bool m_disappearing = false;
+};
