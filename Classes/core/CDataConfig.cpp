@@ -59,13 +59,21 @@ CDataConfig* CDataConfig::config()
 }
 
 CDataConfig::CDataConfig()
-    : m_products("product_v2", "FID"), m_orders("order_v2", "level"), m_machines("machine", "FID"),
-      m_warehouse("warehouse", "Level"), m_achievements(loadRows("achievement")), m_farmObjects(loadRows("farmobject")),
-      m_guessWhereIs(loadRows("minigame_guesswhereis_2")), m_farmMachines(loadRows("machining_v2")),
-      m_gameGuide(loadRows("gameguide")), m_vip(loadRows("vip")),
+    : m_products("product_v2", "FID"),
+      m_orders("order_v2", "level"),
+      m_machines("machine", "FID"),
+      m_warehouse("warehouse", "Level"),
+      m_achievements(loadRows("achievement")),
+      m_farmObjects(loadRows("farmobject")),
+      m_guessWhereIs(loadRows("minigame_guesswhereis_2")),
+      m_farmMachines(loadRows("machining_v2")),
+      m_gameGuide(loadRows("gameguide")),
+      m_vip(loadRows("vip")),
       m_dailyLogin(CGameConfig::parserDictionaryWithCSVFile("dailylogin", "DailyLoginNum")),
-      m_iapWheel(CGameConfig::parserDictionaryWithCSVFile("iapwheel", "WheelID")), m_payouts("machine_pay_v2", "FID"),
-      m_homeLobby(loadRows("open_machine")), m_townLobby(loadRows("open_machine_ville"))
+      m_iapWheel(CGameConfig::parserDictionaryWithCSVFile("iapwheel", "WheelID")),
+      m_payouts("machine_pay_v2", "FID"),
+      m_homeLobby(loadRows("open_machine")),
+      m_townLobby(loadRows("open_machine_ville"))
 {
 }
 

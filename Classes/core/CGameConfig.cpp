@@ -76,6 +76,9 @@ void CGameConfig::setCanDebugUseCsv(bool on)
     storeSwitch(kUseCsvKey, on);
 }
 
-bool CGameConfig::getIsCloseGameGuide() { return GameRecordManger::sharedRecordManger()->getBoolForKey(kTutorialOffKey); }
+bool CGameConfig::getIsCloseGameGuide()
+{
+    return GameRecordManger::sharedRecordManger()->getBoolForKey(kTutorialOffKey);
+}
 
 void CGameConfig::setIsCloseGameGuide(bool closed) { storeSwitch(kTutorialOffKey, closed); }

@@ -53,7 +53,8 @@ public:
     static engine::Node* createNode(std::string_view file, engine::SceneOwner* owner);
     static engine::Node* createNode(std::string_view smallFile, std::string_view largeFile, engine::SceneOwner* owner);
     static engine::Label* getSystemLabelTTF(std::string_view text, float fontSize);
-    static engine::Label* getSystemLabelTTF(std::string_view text, float fontSize, engine::Size dimensions, engine::TextAlign align, engine::VerticalAlign vertical);
+    static engine::Label* getSystemLabelTTF(std::string_view text, float fontSize, engine::Size dimensions,
+                                            engine::TextAlign align, engine::VerticalAlign vertical);
 
     // Sound; names are those of files in "sounds".
 

@@ -1,7 +1,6 @@
 // Purchases, and what the facade passes on to the host.
 
 #include "core/CGameConfig.h"
-
 #include "core/CGameData.h"
 #include "core/bridge/SNSFunction.h"
 #include "store/email/CSendingioSystem.h"
@@ -24,7 +23,8 @@ int CGameConfig::syncTotalPayment()
 
 void CGameConfig::onGameIapSuccess()
 {
-    CVipSystem::config()->caculateVipLevelBySpendValue(static_cast<int>(std::ceil(getTotalPayment() / kCentsPerDollar)));
+    CVipSystem::config()->caculateVipLevelBySpendValue(
+        static_cast<int>(std::ceil(getTotalPayment() / kCentsPerDollar)));
     if (TopBar* bar = getTopBar())
         bar->setVipBtnShowInfo();
 }
@@ -47,7 +47,10 @@ void CGameConfig::showFreeGemsOfferOfType(int type) { SNSFunction_showFreeGemsOf
 void CGameConfig::showPromotionsAD() { SNSFunction_showRandomPopup(); }
 std::string CGameConfig::getUID() { return SNSFunction_getCurrentUID(); }
 std::string CGameConfig::getVersion() { return SNSFunction_getVersionInfo(); }
-std::string CGameConfig::getRemoteConfigCSVFile(std::string_view name) { return SNSFunction_getRemoteConfigCSVFile(name); }
+std::string CGameConfig::getRemoteConfigCSVFile(std::string_view name)
+{
+    return SNSFunction_getRemoteConfigCSVFile(name);
+}
 
 std::string CGameConfig::getDownloadFilePath(std::string_view name) { return SNSFunction_getDownloadFilePath(name); }
 std::string CGameConfig::getDownloadFolderPath() { return SNSFunction_getDownloadFolderPath(); }

@@ -1,8 +1,7 @@
 // Music and effects by name.
 
-#include "core/CGameConfig.h"
-
 #include "core/AudioPlayer.h"
+#include "core/CGameConfig.h"
 #include "core/GameUtils.h"
 #include "events/collection/CFarmActivitySystem.h"
 

@@ -1,7 +1,6 @@
 // Loading a design table. The game only picks the file; the host turns it into JSON.
 
 #include "core/CGameConfig.h"
-
 #include "core/bridge/SNSFunction.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Json.h"

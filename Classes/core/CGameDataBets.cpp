@@ -1,11 +1,10 @@
 // The current slot machine and its bets.
 
-#include "core/CGameData.h"
-
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/payout/SNSSlotPayoutInfo.h"
 #include "core/CDataConfig.h"
+#include "core/CGameData.h"
 #include "core/analytics/CDataCollectSystem.h"
 
 namespace {
@@ -34,7 +33,8 @@ void CGameData::setSlotMachineWithFID(int machineFID)
     slotMachine = nullptr;
     CSlotGameConfig::config()->setMachineFID(machineFID);
     slotMachine = engine::makeRef<CSlotMachine>(machineFID);
-    slotMachine->setMachineType(std::max(CDataConfig::config()->getMachineTypeWithFID(machineFID), int{kMachineNormal}));
+    slotMachine->setMachineType(
+        std::max(CDataConfig::config()->getMachineTypeWithFID(machineFID), int{kMachineNormal}));
     attachMachine();
 
     levelMaxBetType = getLevelMaxBetType();

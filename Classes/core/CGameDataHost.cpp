@@ -1,8 +1,7 @@
 // What the host asks of the player's state: scores, reminders and the progress of its downloads.
 
-#include "core/CGameData.h"
-
 #include "core/CGameConfig.h"
+#include "core/CGameData.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Text.h"

@@ -1,11 +1,10 @@
 // The currencies, the level and the free chips.
 
-#include "core/CGameData.h"
-
 #include "core/CGameConfig.h"
+#include "core/CGameData.h"
 #include "core/analytics/CDataCollectSystem.h"
-#include "engine/base/Log.h"
 #include "engine/base/Arithmetic.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "store/offer/CIapActivitySystem.h"

@@ -1,8 +1,7 @@
 // Purchase totals, the machine that they unlock, and the chips earned from offers.
 
-#include "core/CGameData.h"
-
 #include "core/CGameConfig.h"
+#include "core/CGameData.h"
 #include "core/NotBuilt.h"
 #include "core/bridge/GameConfig.h"
 #include "engine/base/Arithmetic.h"

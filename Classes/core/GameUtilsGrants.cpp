@@ -1,9 +1,8 @@
 // Granting any resource by its code.
 
-#include "core/GameUtils.h"
-
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "core/GameUtils.h"
 #include "core/NotBuilt.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
@@ -23,7 +22,8 @@ void grant(int code, int64_t amount)
     case kResTypeGems: return player->addGems(amount);
     case kResTypeFarmCoins: return player->addFarmCoins(amount);
     case kResTypeLottery: return player->addLotteries(amount);
-    case kResTypeGameTicket: return CIapLotteryActivitySystem::config()->addValueWithPropertyName(amount, "gameTickets");
+    case kResTypeGameTicket:
+        return CIapLotteryActivitySystem::config()->addValueWithPropertyName(amount, "gameTickets");
     }
     if (code > 0)
         CWarehouseSystem::config()->addResWithFID(code, saturate<int>(static_cast<double>(amount)), false, false);

@@ -1,8 +1,7 @@
 // Countdown texts and local dates.
 
-#include "core/GameUtils.h"
-
 #include "core/CGameConfig.h"
+#include "core/GameUtils.h"
 #include "engine/base/Clock.h"
 
 #include <fmt/format.h>

@@ -1,7 +1,5 @@
 // Frame animations, particles and animation files.
 
-#include "ui/GameUtilsUi.h"
-
 #include "core/CGameConfig.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -9,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/FrameAnimation.h"
 #include "engine/scene/Scene.h"
+#include "ui/GameUtilsUi.h"
 #include "ui/neanim/NEAnimNode.h"
 
 #include <fmt/format.h>

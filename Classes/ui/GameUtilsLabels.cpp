@@ -1,8 +1,7 @@
 // Numbers and times on labels.
 
-#include "ui/GameUtilsUi.h"
-
 #include "engine/widgets/Label.h"
+#include "ui/GameUtilsUi.h"
 #include "ui/labels/CCLabelNumberValueTo.h"
 
 #include <fmt/format.h>

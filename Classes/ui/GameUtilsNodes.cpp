@@ -1,11 +1,10 @@
 // Button looks, pops, badges and rows.
 
-#include "ui/GameUtilsUi.h"
-
 #include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/MenuItem.h"
+#include "ui/GameUtilsUi.h"
 
 using namespace engine;
 using namespace engine::action;

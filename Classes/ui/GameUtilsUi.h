@@ -93,7 +93,8 @@ void alignNodeArray(const std::vector<engine::Node*>& nodes, float x, int alignT
 
 /// Shows the frames "<prefix><first>.png" to "<prefix><last>.png", and then the sprite's own again.
 engine::Action* getAnimationWitheFileName(std::string_view prefix, int first, int last, float delay);
-void playAnimationWithSprite(engine::Sprite* sprite, std::string_view prefix, int first, int last, float delay, bool loop);
+void playAnimationWithSprite(engine::Sprite* sprite, std::string_view prefix, int first, int last, float delay,
+                             bool loop);
 
 /// Null for a file that cannot be read.
 engine::ParticleSystem* createParticleWithFile(std::string_view file);
@@ -109,6 +110,7 @@ neanim::NEAnimNode* playAnimWithFile(std::string_view file, std::string_view ani
                                      engine::Vec2 position, bool loop);
 
 /// Plays "Animation0".
-neanim::NEAnimNode* playAnimWithFile(std::string_view file, engine::Node* parent, int z, engine::Vec2 position, bool loop);
+neanim::NEAnimNode* playAnimWithFile(std::string_view file, engine::Node* parent, int z, engine::Vec2 position,
+                                     bool loop);
 
 } // namespace GameUtils

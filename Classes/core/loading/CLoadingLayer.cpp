@@ -103,7 +103,8 @@ void CLoadingLayer::toNextSceneWitnType(int type)
 
     if (Scene* scene = director().getRunningScene()) {
         scene->addChild(this);
-        runAction(sequence(call([this] { loadingClose(); }), after(getCurtainDuration(), [this] { loadingCloseOver(); }),
+        runAction(sequence(call([this] { loadingClose(); }),
+                           after(getCurtainDuration(), [this] { loadingCloseOver(); }),
                            after(kPauseBeforeTearDown, [this] { toNextScene(); }),
                            after(kPauseBeforeBuild, [this] { toNextScene2(); })));
     } else {
