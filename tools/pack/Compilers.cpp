@@ -2,7 +2,10 @@
 
 #include "tools/pack/animations/Animations.h"
 #include "tools/pack/art/ArtCompiler.h"
+#include "tools/pack/maps/MapCompiler.h"
+#include "tools/pack/particles/ParticleCompiler.h"
 #include "tools/pack/scenes/SceneCompiler.h"
+#include "tools/pack/sounds/SoundCompiler.h"
 #include "tools/pack/tables/TableCompiler.h"
 
 namespace pack {
@@ -14,6 +17,7 @@ std::span<const Packer::Compiler> allCompilers()
         addArtJobs,
 
         // Sounds
+        addSoundJobs,
 
         // Tables
         addTableJobs,
@@ -25,6 +29,8 @@ std::span<const Packer::Compiler> allCompilers()
         addAnimationJobs,
 
         // Particles and maps
+        addParticleJobs,
+        addMapJobs,
     };
     return compilers;
 }

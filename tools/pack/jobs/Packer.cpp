@@ -45,6 +45,21 @@ void Packer::add(const std::string& name, Work work, std::string_view given)
     m_jobs.push_back({name, hashOf(m_options.toolVersion + hashOf(given)), std::move(work)});
 }
 
+void Packer::addForEach(std::string_view folder, std::string_view kind, void (*compile)(const Element&, Job&))
+{
+    std::map<std::string, const Element*> seen;
+    for (const std::string& path : m_content.sources(folder)) {
+        for (const Element& element : m_content.source(path).children) {
+            if (element.name != kind)
+                fail(element.where, "<{}> is neither a template nor a <{}>", element.name, kind);
+            const std::string& name = element.get("name");
+            if (const auto [first, isNew] = seen.try_emplace(name, &element); !isNew)
+                fail(element.where, "{} is already defined at {}", name, first->second->where.text());
+            add(fmt::format("{}/{}", folder, name), std::bind_front(compile, std::cref(element)), element.toXml());
+        }
+    }
+}
+
 void Packer::addInputKind(const std::string& kind, std::function<std::string(const std::string&)> describe)
 {
     m_inputKinds[kind] = std::move(describe);

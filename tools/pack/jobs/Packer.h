@@ -43,6 +43,9 @@ public:
     /// than its `Job`: when it changes, the job runs again.
     void add(const std::string& name, Work work, std::string_view given = {});
 
+    /// Adds a job for each element at the top of the folder's sources. All must be of that kind, and have a `name`.
+    void addForEach(std::string_view folder, std::string_view kind, void (*compile)(const Element&, Job&));
+
     /// Lets jobs depend on things other than files. `describe` gives a text that changes whenever the thing does.
     void addInputKind(const std::string& kind, std::function<std::string(const std::string& name)> describe);
 
