@@ -8,7 +8,7 @@ void DrawList::reset(Size window)
     m_batches.clear();
     m_clips.assign(1, {.scissor = {{}, window}});
     m_staleBits = 0;
-    m_batchOpen = false;
+    m_clipChanged = true;
 }
 
 inline bool DrawList::isInSight(const Corners& corners) const
@@ -24,7 +24,9 @@ inline bool DrawList::isInSight(const Corners& corners) const
 /// Counts one more quad into the last batch or a new one, and answers the texture's slot there.
 inline uint8_t DrawList::joinBatch(const Texture* texture, Blend blend)
 {
-    if (m_batchOpen && m_batches.back().blend == blend && m_batches.back().quadCount < kQuadsPerBatch) {
+    const bool sameClip = !std::exchange(m_clipChanged, false) ||
+                          (!m_batches.empty() && m_staleBits == 0 && m_batches.back().clip == m_clips.back());
+    if (sameClip && m_batches.back().blend == blend && m_batches.back().quadCount < kQuadsPerBatch) {
         Batch& batch = m_batches.back();
         uint8_t slot = 0;
         while (slot < batch.textureCount && batch.textures[slot] != texture)
@@ -43,7 +45,6 @@ inline uint8_t DrawList::joinBatch(const Texture* texture, Blend blend)
                          .textures = {texture},
                          .firstQuad = static_cast<uint32_t>(m_quads.size()),
                          .quadCount = 1});
-    m_batchOpen = true;
     return 0;
 }
 
@@ -81,7 +82,7 @@ void DrawList::pushScissor(const Rect& box)
     Clip clip = m_clips.back();
     clip.scissor = clip.scissor.intersection(box);
     m_clips.push_back(clip);
-    m_batchOpen = false;
+    m_clipChanged = true;
 }
 
 void DrawList::pushMask(float alphaThreshold)
@@ -91,7 +92,7 @@ void DrawList::pushMask(float alphaThreshold)
     clip.alphaThreshold = alphaThreshold;
     m_clips.push_back(clip);
     m_staleBits |= clip.writtenBit;
-    m_batchOpen = false;
+    m_clipChanged = true;
 }
 
 void DrawList::applyMask(bool inverted)
@@ -101,13 +102,13 @@ void DrawList::applyMask(bool inverted)
     clip.testedBits |= bit;
     clip.wantedBits |= inverted ? 0 : bit;
     clip.alphaThreshold = 0;
-    m_batchOpen = false;
+    m_clipChanged = true;
 }
 
 void DrawList::popClip()
 {
     m_clips.pop_back();
-    m_batchOpen = false;
+    m_clipChanged = true;
 }
 
 } // namespace engine

@@ -126,7 +126,7 @@ private:
     std::vector<Clip> m_clips;
     int m_texturesPerBatch = kTexturesPerBatch;
     uint8_t m_staleBits = 0;
-    bool m_batchOpen = false;
+    bool m_clipChanged = true; ///< Since the last quad.
 };
 
 } // namespace engine

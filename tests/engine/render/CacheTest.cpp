@@ -1,0 +1,168 @@
+#include "engine/base/Diagnostics.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/Files.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/engine/LogCapture.h"
+#include "tests/support/engine/Pictures.h"
+#include "tests/support/engine/Stage.h"
+#include "tests/support/engine/TempFolder.h"
+
+using namespace engine;
+using testing::HasSubstr;
+
+namespace {
+
+class Caches : public testing::Test {
+protected:
+    Caches() { files().setPackageRoot(m_folder.path()); }
+
+    /// A sheet at twice design size whose frames are all `side` points square.
+    void writeSheet(const std::string& sheet, const std::vector<std::string>& names, int side) const
+    {
+        std::string frames;
+        for (const std::string& name : names) {
+            frames += fmt::format("<key>{0}</key><dict><key>frame</key><string>{{{{0,0}},{{{1},{1}}}}}</string></dict>",
+                                  name, 2 * side);
+        }
+        m_folder.write(sheet + ".plist",
+                       fmt::format("<plist><dict><key>frames</key><dict>{}</dict><key>metadata</key>"
+                                   "<dict><key>format</key><integer>2</integer></dict></dict></plist>",
+                                   frames));
+        m_folder.write(sheet + ".png", textureFileOf(Image({32, 32, 2})));
+    }
+
+    static void purge()
+    {
+        runFrames(1);
+        spriteFrames().removeUnused();
+        textures().removeUnused();
+    }
+
+    static float sideOf(std::string_view name) { return spriteFrames().find(name)->getSize().width; }
+
+    TempFolder m_folder;
+    LogCapture m_log;
+};
+
+} // namespace
+
+TEST_F(Caches, APurgeFreesOnlyWhatIsUnusedAndForgetsNoName)
+{
+    writeSheet("farm", {"cow.png"}, 4);
+    ASSERT_TRUE(spriteFrames().addSheet("farm.plist"));
+    Sprite* cow = addToScene<Sprite>("cow.png");
+    const Weak<Texture> texture = cow->getFrame()->getTexture();
+
+    purge();
+    EXPECT_EQ(textures().load("farm.png"), texture);
+    EXPECT_EQ(spriteFrames().find("cow.png"), cow->getFrame());
+
+    cow->removeFromParent();
+    purge();
+    EXPECT_FALSE(texture);
+    EXPECT_EQ(sideOf("cow.png"), 4);
+}
+
+TEST_F(Caches, RemovingASheetAndItsTextureLeavesItsSpritesWhole)
+{
+    writeSheet("farm", {"cow.png"}, 4);
+    spriteFrames().addSheet("farm.plist");
+    const Sprite* cow = addToScene<Sprite>("cow.png");
+
+    spriteFrames().removeSheet("farm.plist");
+    textures().remove("farm.png");
+    purge();
+
+    EXPECT_EQ(cow->getFrame()->getTexture()->getSize(), (Size{16, 16}));
+    EXPECT_FALSE(spriteFrames().find("cow.png"));
+    EXPECT_EQ(m_log.text(), "") << "probing is quiet";
+}
+
+TEST_F(Caches, TheSheetAddedLastOwnsASharedName)
+{
+    writeSheet("first", {"cell.png"}, 1);
+    writeSheet("second", {"cell.png"}, 2);
+
+    for (const auto& [sheet, side] : {std::pair{"first.plist", 1}, {"second.plist", 2}, {"first.plist", 1}}) {
+        spriteFrames().addSheet(sheet);
+        EXPECT_EQ(sideOf("cell.png"), side);
+        purge();
+        EXPECT_EQ(sideOf("cell.png"), side);
+    }
+    spriteFrames().removeSheet("first.plist");
+    EXPECT_EQ(sideOf("cell.png"), 2);
+}
+
+TEST_F(Caches, AFailedLoadIsReportedAndNotRemembered)
+{
+    EXPECT_EQ(Sprite::create("late.png")->getContentSize(), Size{});
+    EXPECT_FALSE(spriteFrames().addSheet("late.plist"));
+    EXPECT_EQ(diagnostics::badResourceCount(), 2);
+
+    writeSheet("late", {"pig.png"}, 3);
+    EXPECT_EQ(Sprite::create("late.png")->getContentSize(), (Size{16, 16}));
+    EXPECT_TRUE(spriteFrames().addSheet("late.plist"));
+}
+
+TEST_F(Caches, ABadSheetIsNamedAndRefused)
+{
+    const std::vector<std::string> sheets{
+        "",
+        "<plist><dict><key>frames</key><dict>",
+        "<plist><array/></plist>",
+        "<plist><dict><key>frames</key><string>none</string></dict></plist>",
+        "<plist><dict><key>frames</key><dict/></dict></plist>", // Its texture is absent.
+    };
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        const std::string name = fmt::format("bad{}.", i);
+        m_folder.write(name + "plist", sheets[i]);
+        EXPECT_FALSE(spriteFrames().addSheet(name + "plist")) << sheets[i];
+        EXPECT_THAT(m_log.text(), HasSubstr(name));
+    }
+}
+
+TEST_F(Caches, PicturesAreKnownByTheirBytesAndDamagedOnesGiveNothing)
+{
+    const Image picture = imageOf({"RGB", "WY."});
+    ASSERT_TRUE(writePng(picture, m_folder.path() / "png.jpg"));
+    m_folder.write("deflated.png", textureFileOf(picture));
+
+    for (const char* name : {"png.jpg", "deflated.png"}) {
+        EXPECT_EQ(readImage(name).value().pixels, picture.pixels) << name;
+
+        // A PNG file ends in a marker that nobody needs.
+        constexpr size_t kTrailer = 12;
+        const std::string bytes = *files().read(name);
+        for (size_t size = 0; size < bytes.size() - kTrailer; ++size)
+            EXPECT_FALSE(decodeImage(bytes.substr(0, size))) << name << " cut to " << size;
+    }
+}
+
+TEST_F(Caches, AHeaderThatPromisesTooMuchIsNotBelieved)
+{
+    for (const auto& [width, height] : {std::pair{0, 1}, {-1, -1}, {65536, 65536}, {8192, 8192}, {2, 1}}) {
+        Image liar = imageOf({"R"});
+        liar.width = width;
+        liar.height = height;
+        const std::string name = fmt::format("{}x{}.pvr.ccz", width, height);
+        m_folder.write(name, textureFileOf(liar));
+        EXPECT_FALSE(readImage(name));
+        EXPECT_THAT(m_log.text(), HasSubstr(name));
+    }
+}
+
+TEST_F(Caches, PixelsDecodedAheadAreHandedOverAndNotKept)
+{
+    Image picture({256, 256});
+    picture.at(200, 100) = {1, 2, 3, 4};
+    const std::string path = m_folder.write("big.png", textureFileOf(picture));
+    textures().setDecodingAhead(true);
+    const Texture* texture = textures().load("big.png");
+
+    EXPECT_EQ(texture->takeDecodedImage().value().pixels, picture.pixels);
+
+    std::filesystem::remove(path);
+    EXPECT_FALSE(texture->takeDecodedImage());
+    EXPECT_THAT(m_log.text(), HasSubstr("big.png"));
+}

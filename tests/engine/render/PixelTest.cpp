@@ -1,0 +1,223 @@
+#include "engine/render/Screenshot.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/ShapeNode.h"
+#include "tests/support/engine/Pictures.h"
+#include "tests/support/engine/Stage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+
+class Scissor : public Node {
+public:
+    explicit Scissor(const Rect& box) : m_box(box) {}
+
+    void visit(DrawList& list, const DrawState& inherited) override
+    {
+        list.pushScissor(m_box);
+        Node::visit(list, inherited);
+        list.popClip();
+    }
+
+private:
+    Rect m_box;
+};
+
+/// A window of a few points, drawn by the real renderer.
+class Pixels : public testing::Test {
+protected:
+    void open(Size window, float pixelsPerPoint = 1)
+    {
+        director().setFrameSize(window * pixelsPerPoint);
+        director().setDesignSize(window);
+        m_scene = runEmptyScene();
+    }
+
+    /// With its bottom-left corner there.
+    template <class T>
+    T* put(T* node, Vec2 corner = {}, Node* parent = nullptr)
+    {
+        node->setAnchorPoint({});
+        node->setPosition(corner);
+        (parent ? parent : m_scene)->addChild(node);
+        return node;
+    }
+
+    static ShapeNode* box(const Rect& rect)
+    {
+        ShapeNode* shape = ShapeNode::create();
+        shape->addRect(rect);
+        return shape;
+    }
+
+    /// One letter for each point.
+    static Rows seen()
+    {
+        const Size window = director().getWindowSize();
+        return rowsOf(takeScreenshot().value(), static_cast<int>(window.width), static_cast<int>(window.height));
+    }
+
+    Node* m_scene = nullptr;
+};
+
+MATCHER_P3(IsAbout, r, g, b, "")
+{
+    *result_listener << fmt::format("which is {} {} {}", arg.r, arg.g, arg.b);
+    return std::max({std::abs(arg.r - r), std::abs(arg.g - g), std::abs(arg.b - b)}) <= 2;
+}
+
+} // namespace
+
+TEST_F(Pixels, OpacityTintLightAndGrayMixAsTheyShould)
+{
+    open({6, 1});
+    put(LayerColor::create({100, 100, 100}, kOpaque));
+    put(Sprite::create(frameOf({"R"})), {0, 0})->setOpacity(128);
+    put(Sprite::create(frameOf({"Y"})), {1, 0})->setColor({50, 200, 255});
+    Sprite* glow = put(Sprite::create(frameOf({"B"})), {2, 0});
+    glow->setBlend(kAdditive);
+    glow->setOpacity(100);
+    Sprite* gray = put(Sprite::create(frameOf({"G"})), {3, 0});
+    gray->setGray(true);
+    put(Sprite::create(frameOf({"G."})), {1, 0}, gray);
+
+    EXPECT_THAT(takeScreenshot().value().pixels,
+                testing::ElementsAre(IsAbout(178, 50, 50), IsAbout(50, 200, 0), IsAbout(100, 100, 200),
+                                     IsAbout(150, 150, 150), IsAbout(0, 255, 0), IsAbout(100, 100, 100)));
+}
+
+TEST_F(Pixels, ARotatedAndTrimmedFrameIsShownUprightInItsPlace)
+{
+    open({8, 3});
+    Texture* sheet = create<Texture>(imageOf({"YYY", "YBR", "YWG", "YWW"}));
+    const FrameLayout layout{
+        .rect = {{1, 1}, {3, 2}}, .rotated = true, .offset = {0.5f, 0.5f}, .untrimmedSize = {4, 3}};
+    put(Sprite::create(create<SpriteFrame>(sheet, layout)));
+    Sprite* flipped = put(Sprite::create(create<SpriteFrame>(sheet, layout)), {4, 0});
+    flipped->setFlippedX(true);
+    flipped->setFlippedY(true);
+
+    EXPECT_EQ(seen(), (Rows{".RGW....", //
+                            ".BWWWWB.", //
+                            "....WGR."}));
+}
+
+TEST_F(Pixels, ANineSliceStretchesOnlyItsMiddle)
+{
+    open({7, 5});
+    auto* panel = put(NineSliceSprite::create(frameOf({"RGGGB", "YWWWY", "YWWWY", "YWWWY", "BGGGR"})));
+    panel->setCapInsets({2, 2, 2, 2});
+    panel->setContentSize({7, 5});
+    EXPECT_EQ(seen(), (Rows{"RGGGGGB", "YWWWWWY", "YWWWWWY", "YWWWWWY", "BGGGGGR"}));
+}
+
+TEST_F(Pixels, ScissorsNestAndFollowTheWindowBetweenBlackBars)
+{
+    open({4, 2}, 3);
+    Node* outer = put(create<Scissor>(Rect{{1, 0}, {2, 2}}));
+    put(LayerColor::create(kRed, kOpaque), {}, outer);
+    put(LayerColor::create(kGreen, kOpaque), {}, put(create<Scissor>(Rect{{2, 1}, {9, 9}}), {}, outer));
+    put(LayerColor::create(kBlue, kOpaque, {9, 1}), {3, 0});
+    EXPECT_EQ(seen(), (Rows{".RG.", ".RRB"}));
+
+    director().setFrameSize({12, 4});
+    EXPECT_EQ(rowsOf(takeScreenshot().value(), 6, 2), (Rows{"..RG..", "..RRB."}));
+}
+
+TEST_F(Pixels, StencilsNestInvertAndLeaveNothingBehind)
+{
+    open({6, 2});
+    ClippingNode* outer = put(ClippingNode::create(box({{0, 0}, {4, 1}})));
+    put(LayerColor::create(kRed, kOpaque), {}, outer);
+    ClippingNode* hole = put(ClippingNode::create(box({{1, 0}, {2, 2}})), {}, outer);
+    hole->setInverted(true);
+    put(LayerColor::create(kGreen, kOpaque), {}, hole);
+    put(LayerColor::create(kWhite, kOpaque), {}, put(ClippingNode::create(box({{2, 0}, {1, 2}})), {}, outer));
+    put(LayerColor::create(kBlue, kOpaque), {}, put(ClippingNode::create(box({{5, 0}, {1, 2}}))));
+    put(LayerColor::create(kWhite, kOpaque), {}, put(ClippingNode::create()));
+
+    EXPECT_EQ(seen(), (Rows{".....B", "GRWG.B"}));
+}
+
+TEST_F(Pixels, AStencilsClearPixelsCountUnlessThereIsAThreshold)
+{
+    open({4, 1});
+    Sprite* stencil = Sprite::create(frameOf({"W.W"}));
+    stencil->setAnchorPoint({});
+    ClippingNode* window = put(ClippingNode::create(stencil));
+    put(LayerColor::create(kRed, kOpaque), {}, window);
+
+    for (const auto& [threshold, row] : {std::pair{1.0f, "RRR."}, {0.5f, "R.R."}, {0.0f, "R.R."}}) {
+        window->setAlphaThreshold(threshold);
+        EXPECT_EQ(seen(), Rows{row}) << threshold;
+    }
+}
+
+TEST_F(Pixels, ABarUncoversItsPictureFromTheMidpoint)
+{
+    open({4, 1});
+    ProgressTimer* bar = put(ProgressTimer::createBar(Sprite::create(frameOf({"RGBY"}))));
+
+    for (const auto& [midpoint, percentage, row] : {std::tuple{0.0f, 50.0f, "RG.."},
+                                                    {1, 25, "...Y"},
+                                                    {0.5f, 50, ".GB."},
+                                                    {0, 250, "RGBY"},
+                                                    {0, -5, "...."},
+                                                    {0, NAN, "...."}}) {
+        bar->setMidpoint({midpoint, 0});
+        bar->setPercentage(percentage);
+        EXPECT_EQ(seen(), Rows{row}) << percentage << "% from " << midpoint;
+    }
+}
+
+TEST_F(Pixels, ARadialTimerSweepsFromTheTop)
+{
+    open({4, 4});
+    ProgressTimer* pie = put(ProgressTimer::create(Sprite::create(frameOf({"RRGG", "RRGG", "BBYY", "BBYY"}))));
+
+    pie->setPercentage(100);
+    EXPECT_EQ(seen(), (Rows{"RRGG", "RRGG", "BBYY", "BBYY"}));
+    pie->setPercentage(65);
+    EXPECT_EQ(seen(), (Rows{"..GG", "..GG", ".BYY", "BBYY"}));
+    pie->setReverseDirection(true);
+    pie->setPercentage(10);
+    EXPECT_EQ(seen(), (Rows{".R..", "....", "....", "...."}));
+}
+
+TEST_F(Pixels, EditedAndReplacedTexturesAreDrawnAnew)
+{
+    open({1, 1});
+    Sprite* sprite = put(Sprite::create(frameOf({"R"})));
+    EXPECT_EQ(seen(), Rows{"R"});
+
+    sprite->getFrame()->getTexture()->editImage() = imageOf({"G"});
+    EXPECT_EQ(seen(), Rows{"G"});
+
+    // The next texture may well get the address of the last.
+    for (const char* letter : {"B", "Y"}) {
+        sprite->setFrame(nullptr);
+        runFrames(1);
+        sprite->setFrame(frameOf({letter}));
+        EXPECT_EQ(seen(), Rows{letter});
+    }
+}
+
+TEST_F(Pixels, MoreQuadsThanIndicesCanNameAreAllDrawn)
+{
+    open({2, 1});
+    ShapeNode* crowd = put(ShapeNode::create());
+    crowd->addRect({{0, 0}, {1, 1}}, kRed);
+    for (uint32_t i = 0; i < DrawList::kQuadsPerBatch; ++i)
+        crowd->addRect({{1, 0}, {1, 1}}, kGreen);
+    crowd->addRect({{1, 0}, {1, 1}}, kBlue);
+
+    EXPECT_EQ(seen(), Rows{"RB"});
+    EXPECT_EQ(seen(), Rows{"RB"}) << "the next frame starts from the first quad again";
+}
