@@ -46,8 +46,6 @@ void TouchDispatcher::setEnabled(bool enabled)
 void TouchDispatcher::touchBegan(int id, Vec2 location)
 {
     touchCancelled(id);
-    if (!m_enabled)
-        return;
     const Touch touch{id, location, location, location};
     m_fingers[id] = {touch};
     for (const Ref<TouchListener>& listener : listenersInOrder()) {
@@ -114,6 +112,10 @@ std::vector<Ref<TouchListener>> TouchDispatcher::listenersInOrder()
                 listeners.emplace_back(first->second.get());
         }
     };
+    if (const Node* overlay = director().getOverlay())
+        collectFrontToBack(*overlay, listeners);
+    if (!m_enabled)
+        return listeners;
     collectFixed(m_fixed.begin(), m_fixed.lower_bound(0));
     if (const Scene* scene = director().getRunningScene())
         collectFrontToBack(*scene, listeners);

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-/// Offers each touch to the listeners with a fixed priority below zero, then to those of the running scene from front
-/// to back, then to the other fixed ones, until one swallows it. Listeners may change in any way during a dispatch.
+/// Offers each touch to the director's overlay, to the listeners with a fixed priority below zero, to those of the
+/// running scene from front to back, then to the other fixed ones, until one swallows it. Listeners may change in any
+/// way during a dispatch.
 class TouchDispatcher {
 public:
     static TouchDispatcher& instance();

@@ -68,6 +68,20 @@ void Director::draw(DrawList& list)
 {
     if (m_runningScene)
         m_runningScene->visit(list, {});
+    if (m_overlay)
+        m_overlay->visit(list, {});
+}
+
+void Director::setOverlay(Node* overlay)
+{
+    if (m_overlay) {
+        m_overlay->exit();
+        m_overlay->cleanup();
+        keepUntilFrameEnd(m_overlay);
+    }
+    m_overlay = overlay;
+    if (overlay)
+        overlay->enter();
 }
 
 void Director::setDesignSize(Size design)

@@ -25,8 +25,12 @@ public:
     /// Runs one frame of exactly one interval.
     void step();
 
-    /// Adds the running scene to the list.
+    /// Adds the running scene and the overlay to the list.
     void draw(DrawList& list);
+
+    /// What the host itself shows. It lies over every scene and hears each touch first, even while input is off.
+    void setOverlay(Node* overlay);
+    Node* getOverlay() const { return m_overlay; }
 
     // The screen
 
@@ -75,6 +79,7 @@ private:
     std::unique_ptr<Application> m_application;
     Ref<Scene> m_runningScene;
     Ref<Scene> m_nextScene;
+    Ref<Node> m_overlay;
     Size m_frameSize{1136, 640};
     Size m_windowSize = m_frameSize;
     float m_dotsPerInch = 160;

@@ -57,7 +57,10 @@ public:
 
     static void loginSuccess();
     static void loginFailed();
-    static void publishFeedSuccess();
+
+    /// Answers the chips that the story earned.
+    static int publishFeedSuccess();
+
     static void setFriendsDic(const Record& friends);
     static void serverFriendInfo(const Record& scores);
     static void setMsgsDic(const Record& messages);

@@ -64,7 +64,6 @@ void onGetFacebookAllFriendsNative(NullableText answer);
 void onGetRankingDataWithFIDsNative(NullableText answer);
 void onGetFacebookMessageDataNative(NullableText answer);
 void setThreeFriendHeadImageNative(NullableText first, NullableText second, NullableText third);
-void bindSNSIdNative(NullableText snsUserId, NullableText snsUserName);
 
 // SNSGameHelperBase: the rest
 
@@ -73,6 +72,7 @@ void fileLoadingPercentNative(std::string_view fileName, int percent);
 std::string getSessionStatNative();
 std::optional<std::string> getStatExportDataNative();
 void postNotificationTo2dxNative(NullableText name);
+void bindSNSIdNative(NullableText snsUserId, NullableText snsUserName);
 /// The first button is 1.
 void alertCallBackNative(int buttonIndex, NullableText text);
 

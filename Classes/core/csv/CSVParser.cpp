@@ -23,6 +23,14 @@ Record nameFields(const CSVParser::Row& names, const CSVParser::Row& fields)
     return record;
 }
 
+std::vector<Record> nameRows(const std::vector<CSVParser::Row>& rows)
+{
+    std::vector<Record> records;
+    for (size_t i = 1; i < rows.size(); ++i)
+        records.push_back(nameFields(rows.front(), rows[i]));
+    return records;
+}
+
 /// Memory whose size a caller chooses, so that running out of it is an answer and not the end of the game.
 class Buffer {
 public:
@@ -141,13 +149,15 @@ size_t CSVParser::takeRecords(std::string_view text, bool isEndOfFile, std::vect
     return text.size();
 }
 
-std::vector<Record> CSVParser::parseFileToArray()
+std::vector<Record> CSVParser::parseFileToArray() { return nameRows(parseFile()); }
+
+std::vector<Record> CSVParser::parseTextToArray(std::string_view text)
 {
-    const std::vector<Row> rows = parseFile();
-    std::vector<Record> records;
-    for (size_t i = 1; i < rows.size(); ++i)
-        records.push_back(nameFields(rows.front(), rows[i]));
-    return records;
+    const Ref<CSVParser> parser = makeRef<CSVParser>();
+    parser->setDelimiter(',');
+    std::vector<Row> rows;
+    parser->takeRecords(text, true, rows);
+    return nameRows(rows);
 }
 
 Record CSVParser::parseArrayToDictionary(const std::vector<Row>& rows)

@@ -32,7 +32,10 @@ public:
     /// The rows after the first, which names their columns.
     std::vector<Record> parseFileToArray();
 
-    /// The same rows, each under its first field.
+    /// The same for a comma-separated text that is in memory.
+    static std::vector<Record> parseTextToArray(std::string_view text);
+
+    /// The file's rows, each under its first field.
     Record parseFileToDictionary() { return parseArrayToDictionary(parseFile()); }
     static Record parseArrayToDictionary(const std::vector<Row>& rows);
 
