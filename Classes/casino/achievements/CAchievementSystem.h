@@ -20,7 +20,7 @@ class CAchievementSystem {
 public:
     static constexpr int kStarsPerAchievement = 3;
 
-    /// Posted whenever a star is collected, so that the slot screen can refresh its badge.
+    /// A custom event, posted whenever a star is collected, so that the slot screen can refresh its badge.
     static constexpr std::string_view kStarCollected = "AchievementStarCollected";
 
     struct Star {
@@ -43,8 +43,9 @@ public:
     bool addNumWithType(int type, int64_t amount) { return addNumWithType(type, 0, amount); }
     void addNumWithAchievementFID(int fid, int64_t amount);
 
-    int getAchievementStarWithFID(int fid) const { return m_progress.getRecord(fid).getInt("currentStar"); }
-    int64_t getAchievementHasNumWithFID(int fid) const { return m_progress.getRecord(fid).getInt64("hasNum"); }
+    int getAchievementStarWithFID(int fid) const;
+    int64_t getAchievementHasNumWithFID(int fid) const;
+    bool hasAllStars(int fid) const { return getAchievementStarWithFID(fid) == kStarsPerAchievement; }
     int getAchievementStarNum() const;
     int getAchievementTotalStarNum() const { return kStarsPerAchievement * static_cast<int>(m_rows.size()); }
 
@@ -60,6 +61,7 @@ public:
     void submitPlatformAchievement() const;
 
 private:
+    bool isKnown(int fid) const { return getAchievementDataWithFID(fid) && getAchievementCurrentInfoWithFID(fid); }
     void updateBuildingStars();
 
     int m_machineFID = 0;

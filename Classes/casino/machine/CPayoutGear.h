@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 /// One set of reel strips: for each column, the symbols in the order in which they pass.

@@ -96,7 +96,7 @@ public:
 
     // What a product symbol gives at the current bet
 
-    void resetBinData();
+    void resetBinData() { loadBins(getBetType()); }
     int getBonusProductNum() const;
     int getMinBonusProductNum();
     int getMaxBonusProductNum();
@@ -179,6 +179,7 @@ private:
     void initGears(const Record& payout);
     void initGameGuideCellTypes();
     bool hasReel(int column) const { return column >= 0 && column < ColNum; }
+    void loadBins(int betType);
     void setHearts(int hearts, int packedBetTypes);
 
     int m_fid;

@@ -2,7 +2,7 @@
 
 #include "casino/payout/PayoutSettings.h"
 
-#include <span>
+#include <cstdint>
 
 /// Proposes, for each spin, a code for how generously it should pay: the higher, the more. The machines take no notice
 /// of it, and their stops stay uniform.
@@ -35,7 +35,7 @@ public:
     int getCollectionItemID() const;
 
     /// Both answer the image's format.
-    int saveData(Image& image) const;
+    int saveData(Image& image);
     int loadData(const Image& image);
 
 private:
@@ -45,6 +45,7 @@ private:
     void rewardPurchases(int level, int64_t money);
     void tightenAllowance(int level);
     int generousCode(int level, int64_t money) const;
+    std::array<int*, std::tuple_size_v<Image>> imageFields();
 
     PayoutSettings m_settings;
     int m_moneyLimit = 20000; ///< A player who holds more is no longer favoured.
@@ -55,7 +56,6 @@ private:
     int m_spinsSeen = 0;
     int m_freeSpins = 0; ///< Since the last paid one.
     int m_lastBet = 0;
-    int m_boughtMoney = 0;
     int m_purchasePool = 0;
     int m_paymentSeen = 0;
     int m_levelSeen = 0;

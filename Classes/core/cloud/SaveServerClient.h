@@ -64,6 +64,7 @@ protected:
     DocumentInfo m_account;
 
 private:
+    std::string signedBody(Record fields, const DocumentInfo& record) const;
     void responseCallBackWithData(const engine::HttpResponse& response);
 
     std::map<std::string, AnswerCallback> m_pendingByTag;

@@ -2,6 +2,8 @@
 
 #include "core/cloud/SaveServerClient.h"
 
+#include <optional>
+
 /// Reads a save text for the dialogs. Both answer -1 when the text has no such value.
 class UserDocumentManagerDelegate {
 public:
@@ -63,6 +65,8 @@ public:
 private:
     static constexpr std::string_view kDataKey = "game_data";
     static constexpr int kFirstButton = 1;
+    static constexpr std::string_view kDailyLimitText =
+        "You have already logged in 3 times in one day, you can't login again.";
 
     struct Sync {
         AnswerCallback callback;
@@ -74,6 +78,12 @@ private:
         std::string userName;
         AnswerCallback callback;
     };
+
+    /// An alert with nothing to choose.
+    void showError(std::string_view message);
+
+    /// The "val" of an answer, if it holds a save.
+    static std::optional<std::string> saveIn(const Record& answer);
 
     void onSyncLogin(const Sync& run, int error, const Record& answer);
     void queryServerCopy(const Sync& run);

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 
 #include <map>
+#include <optional>
 
 enum _tGameGuideStatus : int { kGuideUnknown = -1, kGuideClosed = 0, kGuideOpen = 1, kGuideDone = 2 };
 
@@ -12,6 +13,26 @@ constexpr int kGameGuideTagBase = 80000;
 constexpr int kTipBadgeTag = 90000;
 constexpr int kGuideRepeatCheckActionTag = 100000;
 constexpr int kWarningTipTag = 110000;
+
+/// What the tutorial asks of the node that darkens the screen for a step.
+class GuideOverlay {
+public:
+    /// Pays the step's gems, runs its callback and leaves. The step may be done already.
+    virtual void completeGameGuide() = 0;
+
+protected:
+    virtual ~GuideOverlay() = default;
+};
+
+/// What it asks of the slot screen, which it may interrupt.
+class GuidedSlotScreen {
+public:
+    virtual bool isCanRunForcibleGameGuide() const = 0;
+    virtual void stopAutoSpin() = 0;
+
+protected:
+    virtual ~GuidedSlotScreen() = default;
+};
 
 /// The tutorial. Screens offer its steps at their hot spots, as an overlay or a badge, and say when one is done. A step
 /// opens when it is read and its condition is met. Nothing here saves.
@@ -71,6 +92,9 @@ public:
 
     // Steps of the slot screen
 
+    /// The screen is not held.
+    void setSlotScreen(GuidedSlotScreen* screen) { m_slotScreen = screen; }
+
     /// Offers a beginner who is out of chips a button with free ones, and answers whether it shows.
     bool checkForPresentedChips(engine::Node* node);
     void onClickPresentedChips(engine::Node* sender);
@@ -89,12 +113,15 @@ public:
 
 private:
     bool isConditionMet(const Record& step);
+    bool canInterruptSlotScreen() const { return m_slotScreen && m_slotScreen->isCanRunForcibleGameGuide(); }
+    std::optional<int> getOpenFreeChipsStep();
     void restartGroup(int group);
     void showOverlay(const Record& step, engine::Node* target, engine::Node* parent, const engine::Callback& onDone);
 
     std::vector<Record> m_steps;
     Record m_save;
     engine::Weak<engine::Node> m_overlay;
+    engine::Weak<GuidedSlotScreen> m_slotScreen;
     std::map<int, engine::Weak<engine::Node>> m_holders; ///< By step, the node that holds its overlay or badge.
     std::vector<int> m_stepsBeingRead;
 };
