@@ -56,9 +56,11 @@ std::pair<Numbers, Numbers> parsePair(std::string_view base, std::string_view fr
 CSlotMachine::CSlotMachine(int fid) : CSlotMachine(fid, CDataConfig::config()->getMachinePayoutDataWithFID(fid)) {}
 
 CSlotMachine::CSlotMachine(int fid, const Record& payout)
-    : m_fid(fid), m_flyImageName(fmt::format("fly_product_{}.png", getProductFID())),
+    : m_fid(fid),
+      m_flyImageName(fmt::format("fly_product_{}.png", getProductFID())),
       RowNum(positiveOr(payout.getInt("RowNum"), kDefaultRows)),
-      ColNum(positiveOr(payout.getInt("ColNum"), kDefaultColumns)), m_reels(ColNum)
+      ColNum(positiveOr(payout.getInt("ColNum"), kDefaultColumns)),
+      m_reels(ColNum)
 {
     if (!payout)
         engine::log::warning("Machine {} has no row in the pay table and plays with the built-in one", fid);

@@ -23,7 +23,9 @@ CLine readLine(const CSlotMachine& machine, const SlotWindow& window, int index,
     }
 
     const CLine wilds{index, leadingWilds, kCellWild};
-    const auto pay = [&](const CLine& line) { return machine.getRewarWithCellType(line.cellType, line.runLength, free); };
+    const auto pay = [&](const CLine& line) {
+        return machine.getRewarWithCellType(line.cellType, line.runLength, free);
+    };
     return leadingWilds >= machine.getRwardCellNumWithType(kCellWild) && pay(wilds) >= pay(run) ? wilds : run;
 }
 } // namespace

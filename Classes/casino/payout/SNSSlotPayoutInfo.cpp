@@ -50,12 +50,9 @@ int SNSSlotPayoutInfo::onMoneyChanged(int64_t chips, int totalBet)
     ++m_spinsSeen;
     m_lastBet = totalBet / kChipsPerMoney;
     switch (m_settings.payoutModel) {
-    case kPurchaseModel:
-        return purchaseModelCode(m_lastBet);
-    case kBetModel:
-        return getPayoutByBet(money, m_lastBet);
-    default:
-        return levelModelCode(money, m_lastBet);
+    case kPurchaseModel: return purchaseModelCode(m_lastBet);
+    case kBetModel: return getPayoutByBet(money, m_lastBet);
+    default: return levelModelCode(money, m_lastBet);
     }
 }
 
@@ -186,9 +183,20 @@ int SNSSlotPayoutInfo::getCollectionItemID() const
 
 std::array<int*, std::tuple_size_v<SNSSlotPayoutInfo::Image>> SNSSlotPayoutInfo::imageFields()
 {
-    return {&m_settings.bottomHits, &m_settings.bounceTimes, &m_settings.minPurchase, &m_moneyLimit,
-            &m_settings.winCount, &m_settings.rateModel, &m_settings.bottomTimes, &m_freeSpins, &m_today, &m_spinsSeen,
-            &m_purchasePool, &m_resetTime, &m_levelThreshold, &m_paymentSeen};
+    return {&m_settings.bottomHits,
+            &m_settings.bounceTimes,
+            &m_settings.minPurchase,
+            &m_moneyLimit,
+            &m_settings.winCount,
+            &m_settings.rateModel,
+            &m_settings.bottomTimes,
+            &m_freeSpins,
+            &m_today,
+            &m_spinsSeen,
+            &m_purchasePool,
+            &m_resetTime,
+            &m_levelThreshold,
+            &m_paymentSeen};
 }
 
 int SNSSlotPayoutInfo::saveData(Image& image)

@@ -4,7 +4,8 @@
 #include "core/cloud/SaveServerClient.h"
 #include "engine/base/Json.h"
 
-CloudSave::CloudSave(std::string_view value) : m_contents(engine::json::parse(SNSFunction_parseSaveStringFromData(value)))
+CloudSave::CloudSave(std::string_view value)
+    : m_contents(engine::json::parse(SNSFunction_parseSaveStringFromData(value)))
 {
 }
 

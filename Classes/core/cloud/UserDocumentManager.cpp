@@ -78,26 +78,21 @@ void UserDocumentManager::onSyncLogin(const Sync& run, int error, const Record& 
         return syncFinished(error, answer, run.callback);
     }
     switch (codeOf(answer)) {
-    case kSaveServerOk:
-        adoptAccount(answer);
-        return queryServerCopy(run);
+    case kSaveServerOk: adoptAccount(answer); return queryServerCopy(run);
     case kSaveServerInvalidToken:
         if (run.showDialogs)
             showInvalidateTokenTip({});
         else
             log::warning("Invalidate user token");
         break;
-    case kSaveServerInvalidPassword:
-        log::warning("Invalidate password ...");
-        break;
+    case kSaveServerInvalidPassword: log::warning("Invalidate password ..."); break;
     case kSaveServerDailyLimit:
         if (run.showDialogs)
             showError(kDailyLimitText);
         else
             log::warning("{}", kDailyLimitText);
         break;
-    default:
-        break;
+    default: break;
     }
     syncFinished(0, answer, run.callback);
 }

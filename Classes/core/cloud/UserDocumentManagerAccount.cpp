@@ -66,17 +66,10 @@ void UserDocumentManager::onBindAnswer(const Binding& binding, int error, const 
         // The identity has an account already. Log in to it, to offer its save.
         return login(m_appId, m_loginType, binding.userId, passwordOf(binding.userId), 0,
                      std::bind_front(&UserDocumentManager::onBindLogin, this, binding));
-    case kSaveServerInvalidToken:
-        showInvalidateTokenTip({});
-        break;
-    case kSaveServerInvalidPassword:
-        log::warning("Invalid Password.");
-        break;
-    case kSaveServerDataBound:
-        log::warning("Current document is bound, binding failed.");
-        break;
-    default:
-        break;
+    case kSaveServerInvalidToken: showInvalidateTokenTip({}); break;
+    case kSaveServerInvalidPassword: log::warning("Invalid Password."); break;
+    case kSaveServerDataBound: log::warning("Current document is bound, binding failed."); break;
+    default: break;
     }
     bindFinished(binding, 0, answer);
 }
@@ -90,17 +83,10 @@ void UserDocumentManager::onBindLogin(const Binding& binding, int error, const R
         if (accountIn(answer).getDocumentId() != m_account.getDocumentId())
             return readSaveOf(answer, std::bind_front(&UserDocumentManager::onOtherAccountSave, this, binding, answer));
         break;
-    case kSaveServerInvalidToken:
-        showInvalidateTokenTip({});
-        break;
-    case kSaveServerInvalidPassword:
-        log::warning("Invalidate password ...");
-        break;
-    case kSaveServerDailyLimit:
-        showError(kDailyLimitText);
-        break;
-    default:
-        break;
+    case kSaveServerInvalidToken: showInvalidateTokenTip({}); break;
+    case kSaveServerInvalidPassword: log::warning("Invalidate password ..."); break;
+    case kSaveServerDailyLimit: showError(kDailyLimitText); break;
+    default: break;
     }
     bindFinished(binding, 0, answer);
 }
@@ -156,18 +142,12 @@ void UserDocumentManager::onRestoreAnswer(int error, const Record& answer)
     if (error)
         return showError(error == kNoAnswer ? kNoConnectionText : "Server error.");
     switch (codeOf(answer)) {
-    case kSaveServerOk:
-        return readSaveOf(answer, std::bind_front(&UserDocumentManager::onRestoredSave, this, answer));
-    case kSaveServerInvalidToken:
-        return showInvalidateTokenTip({});
-    case kSaveServerInvalidPassport:
-        return showError("Invalid Serial-Number.");
-    case kSaveServerDailyLimit:
-        return showError(kDailyLimitText);
-    case kSaveServerDeviceLimit:
-        return showError("You have logined 2 devices, can't login again.");
-    default:
-        return showError(kRestoreFailedText);
+    case kSaveServerOk: return readSaveOf(answer, std::bind_front(&UserDocumentManager::onRestoredSave, this, answer));
+    case kSaveServerInvalidToken: return showInvalidateTokenTip({});
+    case kSaveServerInvalidPassport: return showError("Invalid Serial-Number.");
+    case kSaveServerDailyLimit: return showError(kDailyLimitText);
+    case kSaveServerDeviceLimit: return showError("You have logined 2 devices, can't login again.");
+    default: return showError(kRestoreFailedText);
     }
 }
 
@@ -184,8 +164,9 @@ void UserDocumentManager::onRestoredSave(const Record& account, int error, const
     const std::optional<std::string> value = saveIn(answer);
     if (!value)
         return showError("Game data is empty.");
-    showMessageBox("You need to restart the game. Click OK to close the game.", "", "OK", "", false,
-                   [=, this](int, std::string_view) { switchToAccount(account, *value, "save data .. and load data ..."); });
+    showMessageBox(
+        "You need to restart the game. Click OK to close the game.", "", "OK", "", false,
+        [=, this](int, std::string_view) { switchToAccount(account, *value, "save data .. and load data ..."); });
 }
 
 void UserDocumentManager::readSaveOf(const Record& account, AnswerCallback callback)

@@ -64,16 +64,11 @@ bool CGameGuideSystem::isConditionMet(const Record& step)
 {
     const int value = step.getInt("OpenConditionValue");
     switch (guide::conditionOf(step)) {
-    case guide::kAfterStep:
-        return getGameGuideStatusWithFID(value) == kGuideDone;
-    case guide::kAtSpin:
-        return getPlayerSpinNum() == value;
-    case guide::kFromLevel:
-        return CGameData::data()->getLevel() >= value;
-    case guide::kWhenOffered:
-        return false;
-    default:
-        return true;
+    case guide::kAfterStep: return getGameGuideStatusWithFID(value) == kGuideDone;
+    case guide::kAtSpin: return getPlayerSpinNum() == value;
+    case guide::kFromLevel: return CGameData::data()->getLevel() >= value;
+    case guide::kWhenOffered: return false;
+    default: return true;
     }
 }
 
