@@ -18,6 +18,8 @@ constexpr float kOwnSize = 24;
 constexpr float kLineHeight = 1.2f;
 /// The gap left for a character that no face has.
 constexpr float kUnknownAdvance = 0.5f;
+/// Any narrower, and outlined words would run together.
+constexpr float kNarrowestBlank = 0.25f;
 
 /// Metrics come in whole pixels, so they are taken at a size where that does not matter.
 constexpr int kMeasuringSize = 1000;
@@ -150,7 +152,9 @@ float ScalableFont::getAdvance(char32_t character)
     if (const auto known = m_advances.find(character); known != m_advances.end())
         return known->second;
     Face* face = findFace(character);
-    return face ? m_advances[character] = face->getAdvance(character) : kUnknownAdvance;
+    if (!face)
+        return kUnknownAdvance;
+    return m_advances[character] = std::max(face->getAdvance(character), character == ' ' ? kNarrowestBlank : 0);
 }
 
 Glyph ScalableFont::getOutline(char32_t character, float pixelsPerEm, float width)

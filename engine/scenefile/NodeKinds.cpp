@@ -2,10 +2,12 @@
 
 #include "engine/base/Immortal.h"
 #include "engine/base/Text.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ProgressTimer.h"
+#include "engine/tilemap/TileMap.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/EditBox.h"
 #include "engine/widgets/Label.h"
@@ -135,6 +137,12 @@ Node* makeScrollView(const NodeData& data, Size parent)
     return scroll;
 }
 
+template <class Kind>
+Node* makeFromFile(const NodeData& data, Size)
+{
+    return Kind::create(data.getText("file"));
+}
+
 struct Kinds {
     TextMap<NodeMaker> makers{
         {"node", makeGroup},
@@ -149,6 +157,8 @@ struct Kinds {
         {"control-button", makeButton<ControlButton>},
         {"edit-box", makeEditBox},
         {"scroll", makeScrollView},
+        {"particles", makeFromFile<ParticleSystem>},
+        {"tile-map", makeFromFile<TileMap>},
     };
 };
 } // namespace
