@@ -1,1 +1,0 @@
-./win & p=$!; sleep 2; w=$(xdotool search --name '^T$'); xdotool windowfocus $w mousemove --window $w 100 40 click 1 sleep 0.2 click 4 click 4 sleep 0.5 type hi; xdotool key BackSpace Return windowsize $w 568 600 sleep 0.5 mousemove --window $w 50 160 click 1 sleep 1; which import xwd >/dev/null && import -window root w.png; kill -TERM $p; wait $p; echo rc $?
