@@ -15,6 +15,9 @@ struct Alert {
 
     /// Hears the button, of which the first is 1, and the text field's text.
     std::function<void(int button, std::string_view text)> onAnswer;
+
+    /// An alert takes the place of an open one with the same topic, if it has one.
+    std::string_view topic;
 };
 
 } // namespace desktop

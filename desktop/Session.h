@@ -8,15 +8,14 @@
 
 namespace engine {
 class Node;
-class Window;
-} // namespace engine
+}
 
 namespace desktop {
 
 struct Host;
 
-/// One run of the game on the desktop host: open it, launch it, then either hand it a window or step it by hand. The
-/// game's singletons live for the process, so a process launches once.
+/// One run of the game on the desktop host: open it, launch it, then step it by hand or end a window's frames.
+/// The game's singletons live for the process, so a process launches once.
 class Session {
 public:
     /// Opens the profile and connects the host. Null when that fails; `problem` then says why, in words for the player.
@@ -28,8 +27,8 @@ public:
     /// Starts the game and delivers the stored save. No frame has run yet.
     bool launch();
 
-    /// Plays in the window until the player or the game ends it.
-    void run(engine::Window& window);
+    /// Stores the save, whether or not the game has asked.
+    void saveNow();
 
     /// Stores the save and waits for the disk. False when the profile could not be written.
     bool quit();
@@ -43,6 +42,9 @@ public:
     void step();
     void wait(double seconds);
 
+    /// That work alone: stores the save if the game has asked, and shows the alert that is due.
+    void endFrame();
+
     /// Goes to the background, moves the clock on and comes back.
     void skip(double seconds);
 
@@ -52,7 +54,7 @@ public:
 
     // What the host shows and holds
 
-    /// What is drawn over the running scene. It takes its touches through the dispatcher, like any node.
+    /// The director's overlay: the open alert or the busy indicator. Null while there is neither.
     engine::Node* overlay() const;
 
     /// The alert in front; null when none is open.
@@ -73,11 +75,15 @@ public:
     Host& host() { return *m_host; }
 
 private:
+    struct Services;
+
     explicit Session(std::unique_ptr<Host> host);
 
-    void endFrame();
+    void reportWriteFailure();
 
     std::unique_ptr<Host> m_host;
+    std::unique_ptr<Services> m_services;
+    bool m_writeFailureShown = false;
     bool m_running = false;
 };
 

@@ -23,7 +23,7 @@ protected:
     GameTest();
     ~GameTest() override;
 
-    // Starting. `changes` is JSON that is laid over the new player's save, dictionaries key by key.
+    // Starting. `changes` is JSON that is laid over the new player's save, key by key at any depth; null removes.
 
     /// Launches the game and runs it up to its first screen.
     void startGame(std::string_view changes = {});
