@@ -164,7 +164,7 @@ Node* createBusyView(std::function<void()> onOverdue)
         ring->addChild(sparkle);
     }
     ring->setPosition(cover->getContentSize().center());
-    ring->runAction(action::forever(action::rotateBy(1, 360)));
+    ring->runAction(action::repeatForever(action::rotateBy(1, 360)));
     cover->addChild(ring);
     return cover;
 }

@@ -27,7 +27,8 @@ fs::path makeTemporaryFolder()
 } // namespace
 
 Folders::Folders(const fs::path& home, const fs::path& resources)
-    : m_home(home.empty() ? makeTemporaryFolder() : resolved(home)), m_resources(resolved(resources)),
+    : m_home(home.empty() ? makeTemporaryFolder() : resolved(home)),
+      m_resources(resolved(resources)),
       m_isThrowAway(home.empty())
 {
 }

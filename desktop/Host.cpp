@@ -15,7 +15,8 @@ int64_t unpredictableSeed()
 } // namespace
 
 Host::Host(Options runOptions)
-    : options(std::move(runOptions)), folders(options.home, options.resources),
+    : options(std::move(runOptions)),
+      folders(options.home, options.resources),
       random(options.seed ? *options.seed : unpredictableSeed())
 {
 }

@@ -21,8 +21,8 @@ engine::Size parseSize(const std::string& text)
     const int height = engine::parseInt(text.substr(cross + 1));
     if (text != fmt::format("{}x{}", width, height) || std::min(width, height) < kSmallestSide ||
         std::max(width, height) > kLargestSide)
-        throw CLI::ValidationError("--size", fmt::format("write it as 1136x640, with sides from {} to {}",
-                                                         kSmallestSide, kLargestSide));
+        throw CLI::ValidationError(
+            "--size", fmt::format("write it as 1136x640, with sides from {} to {}", kSmallestSide, kLargestSide));
     return {static_cast<float>(width), static_cast<float>(height)};
 }
 

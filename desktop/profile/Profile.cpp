@@ -34,7 +34,8 @@ std::unique_ptr<Profile> Profile::open(const fs::path& home, std::string& proble
     return profile->load(problem) ? std::move(profile) : nullptr;
 }
 
-Profile::Profile(const fs::path& home) : m_path(home / "profile.db"), m_copyPath(home / "profile.backup.db"), m_lock(home)
+Profile::Profile(const fs::path& home)
+    : m_path(home / "profile.db"), m_copyPath(home / "profile.backup.db"), m_lock(home)
 {
 }
 

@@ -24,7 +24,8 @@ std::vector<fs::path> filesOfPack(const std::optional<fs::path>& folder)
 {
     std::vector<fs::path> files;
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder.value_or(""), error), end; entry != end; entry.increment(error)) {
+    for (fs::recursive_directory_iterator entry(folder.value_or(""), error), end; entry != end;
+         entry.increment(error)) {
         if (isFile(entry->path()))
             files.push_back(entry->path());
     }
@@ -50,8 +51,9 @@ Downloads::Downloads(Host& host) : m_host(host)
     HostMethods& methods = host.methods;
     methods.on(SNSGameHelper_getDownloadFolderPath, [folder] { return folder.string() + '/'; });
     methods.on(SNSGameHelper_getDownloadFilePath, [folder](Text name) { return asText(pathInside(folder, name)); });
-    methods.on(SNSGameHelper_getDownloadSubFolderFilePath,
-               [folder](Text below, Text name) { return asText(pathInside(folder, (fs::path(below) / name).native())); });
+    methods.on(SNSGameHelper_getDownloadSubFolderFilePath, [folder](Text below, Text name) {
+        return asText(pathInside(folder, (fs::path(below) / name).native()));
+    });
     methods.on(SNSGameHelper_isDownloadFileExists, isDownloaded);
     methods.on(SNSGameHelper_isDownloadFileExists2, isDownloaded);
     methods.on(ServerProxyHelper_isDownloadFileExist, isDownloaded);
@@ -103,7 +105,8 @@ void Downloads::fetchPicture(const std::string& url, const std::string& name)
     answer.setString("fileName", name);
     const auto source = pathInside(m_host.folders.remote() / "pictures", url.substr(url.rfind('/') + 1));
     const bool received = isFile(source) && receive(*source, name);
-    (received ? natives::downloadFileSucceedNative : natives::downloadFileFailedNative)(json::print(answer.dictionary()));
+    (received ? natives::downloadFileSucceedNative
+              : natives::downloadFileFailedNative)(json::print(answer.dictionary()));
 }
 
 bool Downloads::receive(const fs::path& source, std::string_view name) const

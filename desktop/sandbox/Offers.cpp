@@ -52,7 +52,9 @@ Offers::Offers(Host& host)
 {
     host.methods.on(SNSGameHelper_getIapActivityData, todaysOffer);
 
-    const auto decline = [&host] { host.dialogs.tell("Sandbox", "This version shows no advertisements or offer walls."); };
+    const auto decline = [&host] {
+        host.dialogs.tell("Sandbox", "This version shows no advertisements or offer walls.");
+    };
     host.methods.on(SnsGameHelper_showOfferWall, decline);
     host.methods.on(SNSGameHelper_showSupersonicOfferwall, decline);
     host.methods.on(SNSGameHelper_showSupersonicRewardedVideo, decline);

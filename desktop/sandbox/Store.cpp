@@ -29,11 +29,11 @@ constexpr std::string_view kTitle = "Sandbox Store";
 constexpr std::string_view kTotalKey = "totalPayment";
 
 constexpr Product kProducts[] = {
-    {"coin2", 2, 2'000, 0},        {"coin5", 5, 6'000, 20},          {"coin8", 8, 12'000, 10},
-    {"coin10", 10, 15'000, 50},    {"coin20", 20, 40'000, 100},      {"coin40", 40, 100'000, 10},
-    {"coin50", 50, 125'000, 150},  {"coin100", 100, 300'000, 200},   {"gem2", 2, 10, 0},
-    {"gem5", 5, 28, 10},           {"gem10", 10, 60, 20},            {"gem20", 20, 130, 30},
-    {"gem50", 50, 350, 40},        {"gem100", 100, 750, 50},
+    {"coin2", 2, 2'000, 0},       {"coin5", 5, 6'000, 20},        {"coin8", 8, 12'000, 10},
+    {"coin10", 10, 15'000, 50},   {"coin20", 20, 40'000, 100},    {"coin40", 40, 100'000, 10},
+    {"coin50", 50, 125'000, 150}, {"coin100", 100, 300'000, 200}, {"gem2", 2, 10, 0},
+    {"gem5", 5, 28, 10},          {"gem10", 10, 60, 20},          {"gem20", 20, 130, 30},
+    {"gem50", 50, 350, 40},       {"gem100", 100, 750, 50},
 };
 
 const Product* findProduct(std::string_view id)
@@ -81,7 +81,8 @@ Store::Store(Host& host) : m_host(host)
     methods.on(SNSGameHelper_buyIAPItem, this, &Store::buy);
     methods.on(SNSGameHelper_readIAPIitemlist, itemList);
     methods.on(SNSGameHelper_getIAPItemPrice, aboutProduct([](const Product& item) { return item.price(); }));
-    methods.on(SNSGameHelper_getIAPItemLocalPrice, aboutProduct([](const Product& item) { return '$' + item.price(); }));
+    methods.on(SNSGameHelper_getIAPItemLocalPrice,
+               aboutProduct([](const Product& item) { return '$' + item.price(); }));
     methods.on(SNSGameHelper_getIAPItemCount, aboutProduct([](const Product& item) { return item.quantity; }));
     methods.on(SNSGameHelper_getIAPBaseQuantity,
                aboutProduct([](const Product& item) { return item.quantity * 100 / (100 + item.bonusPercent); }));

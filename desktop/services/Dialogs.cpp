@@ -42,7 +42,8 @@ void openLink(Host& host, Text url)
 
 void showMail(Host& host, Text /*recipient*/, Text subject, Text body)
 {
-    host.dialogs.tell(std::string(subject), fmt::format("This version sends no mail, so please take a note.\n\n{}", body));
+    host.dialogs.tell(std::string(subject),
+                      fmt::format("This version sends no mail, so please take a note.\n\n{}", body));
 }
 
 } // namespace
