@@ -57,7 +57,6 @@ public:
     explicit SdlWindow(std::unique_ptr<gl::Context> context);
     ~SdlWindow() override { textures().setDecodingAhead(false); }
 
-    void setOverlay(Node* overlay) override { m_overlay = overlay; }
     void run() override;
     void quit() override { m_quitting = true; }
 
@@ -72,7 +71,6 @@ private:
     gl::Renderer m_renderer;
     InputRouter m_input;
     DrawList m_list{{}};
-    Ref<Node> m_overlay;
     steady_clock::time_point m_lastAdvance;
     bool m_minimised = false;
     bool m_quitting = false;
@@ -169,8 +167,6 @@ void SdlWindow::draw()
 {
     m_list.reset(director().getWindowSize());
     director().draw(m_list);
-    if (m_overlay)
-        m_overlay->visit(m_list, {});
 
     m_context->makeCurrent();
     m_renderer.play(m_list, director().getViewport());

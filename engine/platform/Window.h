@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class Node;
-
 /// The game's window on the desktop. It feeds the director with time and its frame size, the touch dispatcher with
 /// the mouse and the fingers, and the keyboard with keys. Open it, launch the application, then run it.
 class Window {
@@ -35,9 +33,6 @@ public:
 
     /// Called when the window has been minimised and the game has been sent to the background.
     std::function<void()> onMinimise;
-
-    /// Drawn over the running scene, in points of the window; null for none.
-    virtual void setOverlay(Node* overlay) = 0;
 
     /// Runs the game until the window is closed, SIGINT or SIGTERM arrives, or `quit` is called.
     virtual void run() = 0;

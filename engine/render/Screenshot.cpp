@@ -88,20 +88,18 @@ std::optional<Image> Camera::shoot(const DrawList& list, const ImageFormat& form
 
 } // namespace
 
-std::optional<Image> takeScreenshot(Node* overlay)
+std::optional<Image> takeScreenshot()
 {
     DrawList list(director().getWindowSize());
     director().draw(list);
-    if (overlay)
-        overlay->visit(list, {});
     const Size frame = director().getFrameSize();
     return immortal<Camera>().shoot(list, {static_cast<int>(frame.width), static_cast<int>(frame.height)},
                                     director().getViewport());
 }
 
-bool saveScreenshot(const std::string& path, Node* overlay)
+bool saveScreenshot(const std::string& path)
 {
-    const std::optional<Image> image = takeScreenshot(overlay);
+    const std::optional<Image> image = takeScreenshot();
     return image && writePng(*image, path);
 }
 
