@@ -1,6 +1,6 @@
+#include "core/bridge/SNSGameHelper.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Json.h"
-#include "core/bridge/SNSGameHelper.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "farm/town/CFarmVilleOrderSystem.h"
 #include "tests/support/game/GameTest.h"

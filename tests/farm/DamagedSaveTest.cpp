@@ -88,13 +88,15 @@ void visitValues(const std::string& path, const Value& value, const Replace& rep
     replace(value);
     if (Array* array = value.asArray()) {
         for (int i = 0; i < std::min(array->size(), kMaxEntriesOfAKind); ++i)
-            visitValues(path + "/" + std::to_string(i), Value(array->get(i)), [=](Value v) { array->set(i, v); }, visit);
+            visitValues(
+                path + "/" + std::to_string(i), Value(array->get(i)), [=](Value v) { array->set(i, v); }, visit);
     }
     int records = 0;
     for (const std::string& key : Record(value).keys()) {
         const Value child = Record(value).get(key);
         if (!child.asDictionary() || ++records <= kMaxEntriesOfAKind)
-            visitValues(path + "/" + key, child, [&](Value v) { Record(value).set(key, v); }, visit);
+            visitValues(
+                path + "/" + key, child, [&](Value v) { Record(value).set(key, v); }, visit);
     }
 }
 
@@ -123,12 +125,14 @@ TEST_F(DamagedSave, AnyOneValueMayBeMissingOfTheWrongKindOrExtreme)
         }
     };
     for (const char* part : kParts)
-        visitValues(part, Value(sound.get(part)), [&](Value value) { sound.set(part, value); }, damage);
+        visitValues(
+            part, Value(sound.get(part)), [&](Value value) { sound.set(part, value); }, damage);
 }
 
 TEST_F(DamagedSave, TheClockMayStandAnywhere)
 {
-    for (const char* time : {"2001-01-01 00:00:00", "2038-01-19 03:00:00", "2090-01-01 00:00:00", "1970-01-02 00:00:00"}) {
+    for (const char* time :
+         {"2001-01-01 00:00:00", "2038-01-19 03:00:00", "2090-01-01 00:00:00", "1970-01-02 00:00:00"}) {
         SCOPED_TRACE(time);
         setClock(time);
         playFarm();

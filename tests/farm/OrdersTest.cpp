@@ -92,7 +92,8 @@ TEST_F(Orders, QuantitiesFollowTheUnitsOfTheirKind)
 
 TEST_F(Orders, AStoredOrderIsCutToTheLevelAndNeedsAllItsPlaces)
 {
-    startRules(R"({"warehouseData": {"product": {"1": "18", "3": "1"}}, "orderTaskData": {"orderCount": "4", "orderData": [
+    startRules(
+        R"({"warehouseData": {"product": {"1": "18", "3": "1"}}, "orderTaskData": {"orderCount": "4", "orderData": [
         {"Product1": "1", "ProductNum1": "500", "Product2": "0", "ProductNum2": "9", "Product4": "3", "ProductNum4": "2",
          "RewardCoins": "2000"}]}})");
     EXPECT_EQ(goods(1).productNum, 18); // 90 % of 20

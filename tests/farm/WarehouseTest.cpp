@@ -66,7 +66,8 @@ TEST_F(Warehouse, AnUpgradeTakesAllThreeToolsAndStopsAtTheTop)
     EXPECT_EQ(warehouse().getCapacity(), 275);
     EXPECT_EQ(warehouse().getTotalResNum(), 1);
 
-    warehouse().setWarehouseDict(recordOf(R"({"level": "25", "product": {"1001": "999", "1002": "999", "1003": "999"}})"));
+    warehouse().setWarehouseDict(
+        recordOf(R"({"level": "25", "product": {"1001": "999", "1002": "999", "1003": "999"}})"));
     EXPECT_FALSE(warehouse().canLevelUp());
     EXPECT_EQ(warehouse().getNextLevelCapacity(), 0);
 }

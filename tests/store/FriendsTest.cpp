@@ -84,9 +84,10 @@ TEST_F(Friends, AFailedListKeepsTheOldOneAndARankingAfterLogoutIsIgnored)
 TEST_F(Friends, MalformedAnswersLeaveThePlayerOnTheBoardOnce)
 {
     receiveScores({100});
-    for (const char* text : {"", "[]", "{", R"({"friends": 1, "data": {}, "messages": "x"})",
-                             R"({"friends": [7, {}], "data": [[], {"FbID": "a", "custom": 4}], "messages": [{}, null]})",
-                             R"({"friends": [{"id": "me"}, {"id": "a", "name": []}, {"id": "a"}],
+    for (const char* text :
+         {"", "[]", "{", R"({"friends": 1, "data": {}, "messages": "x"})",
+          R"({"friends": [7, {}], "data": [[], {"FbID": "a", "custom": 4}], "messages": [{}, null]})",
+          R"({"friends": [{"id": "me"}, {"id": "a", "name": []}, {"id": "a"}],
                                  "data": [{"FbID": "a", "Level": 1e99, "custom": {"normalOrderScore": -1e99}}]})"}) {
         natives::onGetFacebookAllFriendsNative(text);
         natives::onGetRankingDataWithFIDsNative(text);

@@ -46,7 +46,8 @@ TEST_F(TimedOffer, EachSaveGetsTheOfferItWasShownOrElseTheFirstThatFits)
     struct Case {
         int level, cents, shown, reward;
     };
-    for (const Case& c : {Case{9, 999, -1, 700}, {10, 0, -1, 30}, {1, 1000, -1, 30}, {100, 0, -1, 0}, {100, 0, 7, 700}}) {
+    for (const Case& c :
+         {Case{9, 999, -1, 700}, {10, 0, -1, 30}, {1, 1000, -1, 30}, {100, 0, -1, 0}, {100, 0, 7, 700}}) {
         deliverSave(c.level, c.cents, c.shown);
         EXPECT_EQ(currentReward(), c.reward) << c.level << ", " << c.cents << ", " << c.shown;
     }
@@ -92,9 +93,10 @@ TEST_F(TimedOffer, ItPopsUpAfterMoreThanTwoHours)
 
 TEST_F(TimedOffer, AMalformedListOffersNothing)
 {
-    for (const char* text : {"", "[1]", "{", R"({"1": 5, "2": [], "3": {}})",
-                             R"({"1": {"IapRange": "{1e38,nan}", "LevelRange": "{", "EndTime": "9999999999-1-1 0:0:0"}})",
-                             R"({"1": {"IapRange": "{0,9}", "LevelRange": "{x,9}", "EndTime": "2030-1-1 0:0:0"}})"}) {
+    for (const char* text :
+         {"", "[1]", "{", R"({"1": 5, "2": [], "3": {}})",
+          R"({"1": {"IapRange": "{1e38,nan}", "LevelRange": "{", "EndTime": "9999999999-1-1 0:0:0"}})",
+          R"({"1": {"IapRange": "{0,9}", "LevelRange": "{x,9}", "EndTime": "2030-1-1 0:0:0"}})"}) {
         m_offers = text;
         offer().setNeedReload();
         EXPECT_FALSE(offer().canBuy()) << text;

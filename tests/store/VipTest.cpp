@@ -32,7 +32,8 @@ TEST_F(Vip, TheTotalIsRoundedUpToDollarsAndPicksTheLevelAndItsList)
     struct Case {
         int cents, level, firstListed, nextDollars;
     };
-    for (const Case& c : {Case{400, 0, 0, 5}, {401, 1, 1, 20}, {4900, 2, 2, 50}, {4999, 3, 2, 150}, {100000, 6, 2, 1000}}) {
+    for (const Case& c :
+         {Case{400, 0, 0, 5}, {401, 1, 1, 20}, {4900, 2, 2, 50}, {4999, 3, 2, 150}, {100000, 6, 2, 1000}}) {
         SCOPED_TRACE(c.cents);
         pay(c.cents);
         EXPECT_EQ(vip().getCurVipID(), c.level);
@@ -47,7 +48,9 @@ TEST_F(Vip, TheTotalIsRoundedUpToDollarsAndPicksTheLevelAndItsList)
 
 TEST_F(Vip, ABoostLendsOneLevelUntilItEndsButNoneAtTheTop)
 {
-    const auto boost = [] { save().getRecord("iapLotteryActivityData").setInt("vipIncreasedTime", engine::clock::nowSeconds()); };
+    const auto boost = [] {
+        save().getRecord("iapLotteryActivityData").setInt("vipIncreasedTime", engine::clock::nowSeconds());
+    };
     pay(500);
     boost();
     EXPECT_TRUE(vip().checkCurVipLevelIsAutoSpin200());
