@@ -40,7 +40,8 @@ varying vec2 v_texturePoint;
 varying vec4 v_color;
 varying vec2 v_style; // The texture's slot, and whether to draw in grey.
 
-#define SAMPLE(sampler) texture2D(sampler, v_texturePoint)
+// The bias keeps to the full-size picture down to half its size, where filtering still sees every pixel.
+#define SAMPLE(sampler) texture2D(sampler, v_texturePoint, -0.7)
 
 void main()
 {

@@ -24,6 +24,20 @@ Image makeDot(Pixel color)
     return dot;
 }
 
+/// Gives the bound texture a copy at half size, which keeps shrunken pictures from turning jagged. Still smaller ones
+/// would mix neighbours on a sheet, and only OpenGL ES 3 can be told to stop at one.
+void addHalfSize()
+{
+    constexpr GLenum kTextureMaxLevel = 0x813d;
+
+    const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (!version || std::string_view(version).starts_with("OpenGL ES 2"))
+        return;
+    glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 } // namespace
 
 TextureStore::TextureStore() { upload(m_white, makeDot({255, 255, 255, kOpaque})); }
@@ -53,9 +67,12 @@ void TextureStore::renew(const Texture& texture)
     copy.original = &texture;
     copy.revision = texture.getRevision();
     if (texture.getPath().empty())
-        upload(copy, texture.getImage());
-    else
-        upload(copy, texture.takeDecodedImage().value_or(makeDot({})));
+        return upload(copy, texture.getImage());
+
+    upload(copy, texture.takeDecodedImage().value_or(makeDot({})));
+    // An opaque picture is a backdrop: large, and never shown small.
+    if (!copy.opaque)
+        addHalfSize();
 }
 
 void TextureStore::upload(Copy& copy, const Image& image)

@@ -1,3 +1,4 @@
+#include "engine/base/Diagnostics.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/LayerColor.h"
@@ -6,6 +7,7 @@
 #include "engine/scene/ShapeNode.h"
 #include "tests/support/engine/Pictures.h"
 #include "tests/support/engine/Stage.h"
+#include "tests/support/engine/TempFolder.h"
 
 using namespace engine;
 
@@ -207,6 +209,19 @@ TEST_F(Pixels, EditedAndReplacedTexturesAreDrawnAnew)
         sprite->setFrame(frameOf({letter}));
         EXPECT_EQ(seen(), Rows{letter});
     }
+}
+
+TEST_F(Pixels, AShrunkenPictureIsAveragedAndADamagedOneIsInvisible)
+{
+    open({2, 1});
+    const TempFolder folder;
+    const std::string bytes = textureFileOf(imageOf({"WWWW", "W..W", "W..W", "WWWW"}, 4));
+    put(Sprite::create(folder.write("ring.png", bytes)));
+    put(Sprite::create(folder.write("cut.png", bytes.substr(0, bytes.size() - 5))), {1, 0});
+
+    EXPECT_THAT(takeScreenshot().value().pixels, testing::ElementsAre(IsAbout(191, 191, 191), IsAbout(0, 0, 0)));
+    takeScreenshot();
+    EXPECT_EQ(diagnostics::badResourceCount(), 1);
 }
 
 TEST_F(Pixels, MoreQuadsThanIndicesCanNameAreAllDrawn)
