@@ -201,3 +201,8 @@ void Window::showError(const std::string& title, const std::string& message)
 bool Window::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
 
 } // namespace engine
+
+#ifdef __SANITIZE_ADDRESS__
+/// The desktop's message bus, which SDL opens along with the window, never frees all that it allocates.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+#endif

@@ -14,6 +14,9 @@ std::unique_ptr<Context> Context::open(const char* title, int width, int height,
         SDL_GL_SetAttribute(bits, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+    // Loaded for good: a graphics driver that is unloaded with its last window leaks what it has allocated.
+    if (SDL_GL_LoadLibrary(nullptr) != 0)
+        return nullptr;
     SDL_Window* window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                           windowFlags | SDL_WINDOW_OPENGL);
     if (!window)
