@@ -1,0 +1,108 @@
+#include "core/loading/CLoadingLayer.h"
+
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "engine/base/Diagnostics.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "tests/support/engine/Stage.h"
+#include "tests/support/game/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kNoSuchScene = 9;
+
+class SceneSwitch : public GameTest {
+protected:
+    static std::vector<CLoadingLayer*> switchers()
+    {
+        std::vector<CLoadingLayer*> found;
+        for (Node* child : director().getRunningScene()->getChildren()) {
+            if (auto* layer = dynamic_cast<CLoadingLayer*>(child))
+                found.push_back(layer);
+        }
+        return found;
+    }
+
+    static bool shows(std::string_view picture)
+    {
+        const Texture* texture = spriteFrames().getPicture(picture)->getTexture();
+        return std::ranges::any_of(switchers().at(0)->getChildren(), [texture](Node* child) {
+            const auto* sprite = dynamic_cast<Sprite*>(child);
+            return sprite && sprite->getFrame() && sprite->getFrame()->getTexture() == texture;
+        });
+    }
+
+    /// Drops the switch before it builds a screen.
+    void abandonSwitch()
+    {
+        runEmptyScene();
+        step();
+        forgetCalls();
+    }
+};
+
+TEST_F(SceneSwitch, TheOldScreenGoesBehindTheClosedCurtainAndTheCurtainLast)
+{
+    startRules();
+    const Weak<Node> oldScreen = addToScene();
+    CLoadingLayer::showWithNexSceneType(kNoSuchScene);
+    CLoadingLayer::showWithNexSceneType(kNextSceneTown);
+    ASSERT_EQ(switchers().size(), 1u) << "a second request is ignored";
+    const Weak<Node> switcher = switchers().front();
+
+    wait(1.6);
+    EXPECT_TRUE(oldScreen);
+    wait(0.3);
+    EXPECT_FALSE(oldScreen);
+    wait(1.9);
+    ASSERT_TRUE(switcher);
+    EXPECT_TRUE(switcher->isShown());
+    wait(0.4);
+    EXPECT_FALSE(switcher);
+    EXPECT_EQ(CGameConfig::getWorldType(), kWorldHome);
+}
+
+TEST_F(SceneSwitch, SavesForTheLobbyAndBetweenFarmsAndBeforeABonusGame)
+{
+    startRules();
+    const std::tuple<tNextSceneType, tSceneType, int, tWorldType> cases[] = {
+        {kNextSceneTown, kSceneLobby, 0, kWorldTown},
+        {kNextSceneLobby, kSceneFarm, 1, kWorldTown},
+        {kNextSceneFarm, kSceneFarm, 1, kWorldHome}};
+    for (auto [target, mark, saves, world] : cases) {
+        CGameData::data()->farmSceneMark = mark;
+        CLoadingLayer::showWithNexSceneType(target);
+        EXPECT_EQ(saveCount(), saves) << target;
+        EXPECT_EQ(CGameConfig::getWorldType(), world) << target;
+        EXPECT_TRUE(shows("game_logo.png"));
+        abandonSwitch();
+    }
+
+    CLoadingLayer::showWithSmallGameType(kNoSuchScene);
+    EXPECT_FALSE(shows("loading_txt.png"));
+    wait(3.4);
+    EXPECT_EQ(saveCount(), 0);
+    wait(0.3);
+    EXPECT_EQ(saveCount(), 1);
+    EXPECT_EQ(diagnostics::badResourceCount(), 0);
+}
+
+TEST_F(SceneSwitch, EveryMachineHasItsSign)
+{
+    startRules();
+    CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
+    EXPECT_TRUE(shows("room_loading_1.png")) << "before any machine is chosen";
+    for (int fid = 1; fid <= 17; ++fid) {
+        abandonSwitch();
+        CGameData::data()->setSlotMachineWithFID(fid);
+        CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
+        EXPECT_EQ(shows("room_loading_7_new.png"), fid == 7);
+    }
+    EXPECT_EQ(diagnostics::badResourceCount(), 0);
+}
+
+} // namespace
