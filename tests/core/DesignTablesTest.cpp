@@ -81,7 +81,8 @@ TEST_F(DesignTables, GapsAnswerTheDefaultAndAreLoggedOnce)
 
 TEST_F(DesignTables, ProductsOfOneLevelKeepTheirOrderWhenSorted)
 {
-    serve({{"product_v2.cnf", R"([{"FID": "1", "Type": "1", "UnlockLevel": "3"}, {"FID": "2", "Type": "1", "UnlockLevel": "1"},
+    serve({{"product_v2.cnf",
+            R"([{"FID": "1", "Type": "1", "UnlockLevel": "3"}, {"FID": "2", "Type": "1", "UnlockLevel": "1"},
                                   {"FID": "3", "Type": "1", "UnlockLevel": "3"}, {"FID": "4", "Type": "2", "UnlockLevel": "1"},
                                   {"FID": "5", "Type": "1", "UnlockLevel": "4"}])"}});
     for (auto [sort, expected] : {std::pair{kSortNone, "123"}, {kSortDescending, "132"}, {kSortAscending, "213"}}) {
@@ -94,7 +95,8 @@ TEST_F(DesignTables, ProductsOfOneLevelKeepTheirOrderWhenSorted)
 
 TEST_F(DesignTables, TextsFallBackOnTheHostThenTheKeyAndTakeTheHostsGameName)
 {
-    serve({{"localized.cnf", R"([{"FID": "Hello", "en": "Plowreel, oh Plowreel", "zh-Hans": "你好"}, {"FID": "Bye"}])"}});
+    serve(
+        {{"localized.cnf", R"([{"FID": "Hello", "en": "Plowreel, oh Plowreel", "zh-Hans": "你好"}, {"FID": "Bye"}])"}});
     answer(SNSGameHelper_getLocalizedString,
            [](NullableText key) { return std::string(toString(toHostValue(key)) == "Bye" ? "See you" : ""); });
     setConfig("kGameName", "Plowreel HD");

@@ -21,22 +21,32 @@ TEST(GemPrices, MissingCoinsGetCheaperInBulk)
 
 TEST(Texts, ThousandsAreSeparated)
 {
-    for (auto [value, text] : {std::pair{0, "0"}, {999, "999"}, {123456, "123,456"}, {1234567, "1,234,567"}, {-123, "-123"}})
+    for (auto [value, text] :
+         {std::pair{0, "0"}, {999, "999"}, {123456, "123,456"}, {1234567, "1,234,567"}, {-123, "-123"}})
         EXPECT_EQ(getFormatWithValue(value), text);
 }
 
 TEST(Texts, LongNamesAreCutBetweenCharacters)
 {
-    for (auto [name, shown] : {std::pair{"Anna", "Anna"}, {"Marion", "Mari.."}, {"A\r\nnna", "Anna"}, {"Zoë", "Zoë"},
-                               {"王小明", "王小.."}, {"a\xE7", "a\xE7"}})
+    for (auto [name, shown] : {std::pair{"Anna", "Anna"},
+                               {"Marion", "Mari.."},
+                               {"A\r\nnna", "Anna"},
+                               {"Zoë", "Zoë"},
+                               {"王小明", "王小.."},
+                               {"a\xE7", "a\xE7"}})
         EXPECT_EQ(generateShowStr(name, 5), shown);
 }
 
 TEST(Texts, OnlyFittingPlaceholdersAreFilled)
 {
-    for (auto [text, filled] : {std::pair{"%d-%02i-%lld", "2027-03-9"}, {"100%% on %d", "100% on 2027"},
-                                {"%s %n %f %d", "%s %n %f 2027"}, {"%d %d %d %d", "2027 3 9 %d"},
-                                {"%999999999d", "%999999999d"}, {"50%", "50%"}, {"%0", "%0"}, {"%ll", "%ll"}})
+    for (auto [text, filled] : {std::pair{"%d-%02i-%lld", "2027-03-9"},
+                                {"100%% on %d", "100% on 2027"},
+                                {"%s %n %f %d", "%s %n %f 2027"},
+                                {"%d %d %d %d", "2027 3 9 %d"},
+                                {"%999999999d", "%999999999d"},
+                                {"50%", "50%"},
+                                {"%0", "%0"},
+                                {"%ll", "%ll"}})
         EXPECT_EQ(fillText(text, 2027, 3, 9), filled);
     EXPECT_EQ(fillText("%s has %d", "%d", 4), "%d has 4");
 }
@@ -47,13 +57,14 @@ TEST_F(Times, CountdownsAreWrittenInTheirFormat)
 {
     startRules();
     const std::tuple<int, TimeFormat, const char*> cases[] = {
-        {6000, kTimeMinutes, "100:00"},           {3661, kTimeHours, "01:01:01"},
-        {-5, kTimeHours, "00:00:00"},             {86400, kTimeDaysAfterOne, "24:00:00"},
-        {90000, kTimeDaysAfterOne, "1 day"},      {90000, kTimeDaysAfterThree, "25:00:00"},
+        {6000, kTimeMinutes, "100:00"},         {3661, kTimeHours, "01:01:01"},
+        {-5, kTimeHours, "00:00:00"},           {86400, kTimeDaysAfterOne, "24:00:00"},
+        {90000, kTimeDaysAfterOne, "1 day"},    {90000, kTimeDaysAfterThree, "25:00:00"},
         {259201, kTimeDaysAfterThree, "3 days"}};
     for (auto [seconds, format, text] : cases)
         EXPECT_EQ(formatTime(seconds, format), text);
-    for (auto [seconds, text] : {std::pair{3600, "1 h"}, {3661, "1 h 1 min"}, {61, "1 min 1 sec"}, {60, "1 min"}, {-1, "0 sec"}})
+    for (auto [seconds, text] :
+         {std::pair{3600, "1 h"}, {3661, "1 h 1 min"}, {61, "1 min 1 sec"}, {60, "1 min"}, {-1, "0 sec"}})
         EXPECT_EQ(formatTimeInWords(seconds), text);
 }
 
@@ -65,7 +76,8 @@ TEST_F(Times, TheNextWeekdayOrHourIsNeverNow)
     EXPECT_EQ(strDateToLongTime("soon"), 0);
     EXPECT_EQ(getDateStrFromLongTime(wednesdayNoon, "%d/%d/%d %s"), "2027/3/10 %s");
 
-    const std::tuple<int, int, int> cases[] = {{3, 13, 1}, {3, 12, 168}, {4, 0, 12}, {2, 12, 144}, {0, 0, 84}, {9, 0, 84}};
+    const std::tuple<int, int, int> cases[] = {{3, 13, 1},   {3, 12, 168}, {4, 0, 12},
+                                               {2, 12, 144}, {0, 0, 84},   {9, 0, 84}};
     for (auto [weekday, hour, hoursLeft] : cases)
         EXPECT_EQ(getRemainTimeToNextWeekDay(wednesdayNoon, weekday, hour, 0, 0), hoursLeft * kSecondsPerHour);
     EXPECT_EQ(getLaterDayTime(12, 0, 1) - wednesdayNoon, 1);

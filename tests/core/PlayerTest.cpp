@@ -83,7 +83,7 @@ TEST_F(Player, EntersAMachineWithABetOfATenthOfTheChipsAtMost)
         int level;
         int64_t chips;
         int betType;
-    } cases[] = {{20, 0, 0},          {20, 10 * thirdBet - 1, 1}, {20, 10 * thirdBet, 2}, {2, 10 * thirdBet, 1},
+    } cases[] = {{20, 0, 0},         {20, 10 * thirdBet - 1, 1}, {20, 10 * thirdBet, 2}, {2, 10 * thirdBet, 1},
                  {30, 6'000'000, 5}, {60, 900'000'000, 6}};
     for (auto [level, chips, betType] : cases) {
         enterMachineWith(level, chips);
@@ -143,7 +143,8 @@ TEST_F(Player, TheUnlockWindowRollsOverUnlessItWasPaid)
         int startPay;
         int newAgeInDays;
         int newStartPay;
-    } cases[] = {{6, 19900, 6, 19900}, {8, 5100, 8, 5100}, {8, 5101, 1, 20000}, {23, 19900, 2, 20000}, {-1, 19900, 0, 20000}};
+    } cases[] = {
+        {6, 19900, 6, 19900}, {8, 5100, 8, 5100}, {8, 5101, 1, 20000}, {23, 19900, 2, 20000}, {-1, 19900, 0, 20000}};
     for (auto [ageInDays, startPay, newAgeInDays, newStartPay] : cases) {
         player().getMineData().setInt("UnlockProgressStartTime", now() - ageInDays * kSecondsPerDay);
         player().getMineData().setInt("UnlockProgressStartTotalPay", startPay);

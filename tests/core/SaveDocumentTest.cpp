@@ -89,8 +89,8 @@ TEST_F(SaveDocument, NoValueOfTheWrongKindOrSizeStopsTheGame)
     wait(1);
     const Record root = recordOf(player().getSaveString());
 
-    for (const char* value : {"null", "true", "[[]]", R"({"a": {}})", "1e300", R"("-9223372036854775808")",
-                              R"("9223372036854775807")"})
+    for (const char* value :
+         {"null", "true", "[[]]", R"({"a": {}})", "1e300", R"("-9223372036854775808")", R"("9223372036854775807")"})
         loadWithEachValueReplaced(root, root, json::parseValue(value));
 }
 

@@ -1,7 +1,6 @@
-#include "core/loading/CLoadingLayer.h"
-
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "core/loading/CLoadingLayer.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Scene.h"
