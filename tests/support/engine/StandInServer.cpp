@@ -29,7 +29,17 @@ StandInServer::StandInServer(std::function<Answer(const Request&)> answer) : m_s
         out.status = reply.status;
         out.set_content(reply.body, "text/plain");
     };
-    m_state->server.Get(".*", handle).Post(".*", handle);
+    // The library would refuse a form as long as a save, so posted bodies are read here.
+    const auto handlePost = [handle](httplib::Request in, httplib::Response& out, const httplib::ContentReader& read) {
+        read([&](const char* data, size_t length) {
+            in.body.append(data, length);
+            return true;
+        });
+        if (in.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded"))
+            httplib::detail::parse_query_text(in.body, in.params);
+        handle(in, out);
+    };
+    m_state->server.Get(".*", handle).Post(".*", handlePost);
     m_state->port = m_state->server.bind_to_any_port(kLoopback);
     m_state->thread = std::thread([this] { m_state->server.listen_after_bind(); });
 
