@@ -10,7 +10,8 @@ constexpr int kMeterSteps = 7;
 } // namespace
 
 SlotSimulator::SlotSimulator(CSlotMachine& machine)
-    : m_machine(machine), m_betType(CGameData::data()->betType),
+    : m_machine(machine),
+      m_betType(CGameData::data()->betType),
       m_lineBet(CSlotGameConfig::config()->getOneLineBetWithType(m_betType)),
       m_refillRows(machine.getColNum(), machine.getRowNum())
 {

@@ -3,6 +3,7 @@
 #include "casino/machine/CSlotGameConfig.h"
 #include "core/CDataConfig.h"
 #include "core/CGameData.h"
+#include "core/bridge/SNSGameHelper.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/SaveText.h"
 
@@ -23,9 +24,8 @@ protected:
     /// The bets of a "game_v3" table with these rows.
     CSlotGameConfig betsWith(std::string rows)
     {
-        answer(SNSGameHelper_parseCSVToJSON, [rows](std::string_view path, bool) {
-            return fmt::format(R"({{"{}": [{}]}})", path, rows);
-        });
+        answer(SNSGameHelper_parseCSVToJSON,
+               [rows](std::string_view path, bool) { return fmt::format(R"({{"{}": [{}]}})", path, rows); });
         return {};
     }
 };

@@ -54,15 +54,10 @@ TEST_F(SpinResult, ALineIsReadFromTheFirstReelWithWildsStandingIn)
 {
     const CSlotMachine machine(2, oneLine());
     const std::pair<std::vector<int>, std::vector<CLine>> cases[] = {
-        {{1, 1, 2, 1, 1}, {}},
-        {{2, 1, 1, 1, 1}, {}},
-        {{W, W, 3, 3, 5}, {{0, 4, 3}}},
-        {{4, W, W, W, 4}, {{0, 5, 4}}},
-        {{W, W, W, 5, 7}, {{0, 4, 5}}}, // 60 beats the wilds' 40
-        {{W, W, W, 1, 7}, {{0, 3, W}}}, // 30 does not
-        {{W, W, W, W, W}, {{0, 5, W}}},
-        {{W, W, W, B, B}, {{0, 3, W}}},
-        {{W, W, B, B, B}, {}},
+        {{1, 1, 2, 1, 1}, {}},          {{2, 1, 1, 1, 1}, {}},          {{W, W, 3, 3, 5}, {{0, 4, 3}}},
+        {{4, W, W, W, 4}, {{0, 5, 4}}}, {{W, W, W, 5, 7}, {{0, 4, 5}}}, // 60 beats the wilds' 40
+        {{W, W, W, 1, 7}, {{0, 3, W}}},                                 // 30 does not
+        {{W, W, W, W, W}, {{0, 5, W}}}, {{W, W, W, B, B}, {{0, 3, W}}}, {{W, W, B, B, B}, {}},
         {{B, W, W, W, W}, {}},
     };
     for (const auto& [cells, lines] : cases)

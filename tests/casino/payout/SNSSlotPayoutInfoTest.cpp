@@ -1,6 +1,7 @@
 #include "casino/payout/SNSSlotPayoutInfo.h"
 
 #include "core/CGameData.h"
+#include "core/bridge/SNSGameHelper.h"
 #include "tests/support/game/GameTest.h"
 
 using namespace testing;
@@ -47,7 +48,7 @@ TEST_F(PayoutChooser, TheBetTableGoesByPurchasesBetAndMoney)
     startRules();
     const std::array<int, 4> cases[] = {
         // cents, money, bet, code
-        {0, 60000, 50, 20}, {0, 60000, 51, 15},     {0, 120000, 50, 5},     {0, 9000000, 50, 3},
+        {0, 60000, 50, 20}, {0, 60000, 51, 15}, {0, 120000, 50, 5},     {0, 9000000, 50, 3},
         {2000, 0, 2500, 7}, {2001, 0, 2500, 8}, {999999, 0, 999999, 7},
     };
     for (const auto& [paid, money, bet, code] : cases) {

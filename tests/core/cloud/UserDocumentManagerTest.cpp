@@ -112,7 +112,8 @@ TEST_F(CloudSync, TheFirstSyncGetsAnAccountAndLaterOnesUseItsToken)
     EXPECT_EQ(levelOnServer(1), 1);
 
     const auto request = [](std::string path, std::string body) {
-        return AllOf(Field(&StandInServer::Request::path, path), Field(&StandInServer::Request::body, StartsWith(body)));
+        return AllOf(Field(&StandInServer::Request::path, path),
+                     Field(&StandInServer::Request::body, StartsWith(body)));
     };
     const auto get = request("/data/get", "type=&uuid=&key=game_data&token=token-1&sig=");
     EXPECT_THAT(m_server.requests(),

@@ -161,7 +161,7 @@ TEST_F(Tutorial, FreeChipsComeOnceAStepHoweverOftenTheyAreOffered)
     for (const int chips : {100000, 200000}) {
         EXPECT_TRUE(guide().checkForPresentedChips(screen));
         EXPECT_TRUE(guide().checkForPresentedChips(screen));
-        const auto isMenu = [](const Ref<Node>& child) { return child->getName() == "presentedChipsMenu"; };
+        const auto isMenu = [](const Node* child) { return child->getName() == "presentedChipsMenu"; };
         ASSERT_EQ(std::ranges::count_if(screen->getChildren(), isMenu), 1);
 
         Node* button = screen->getChildByName("presentedChipsMenu")->getChildren().front();
