@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kLongestSide = 1024;
 constexpr size_t kMostCells = 1 << 22; ///< In all layers together.
+constexpr size_t kMostTilesets = 64;
 constexpr size_t kBytesPerCell = 4;
 
 Size sizeOf(const XmlElement& element, std::string_view width, std::string_view height)
@@ -138,8 +139,8 @@ TileMap* TileMap::create(std::string_view file)
     for (const XmlElement& element : root->children) {
         if (element.name == "tileset") {
             std::optional<Tileset> tileset = readTileset(element, std::filesystem::path(file).parent_path());
-            if (!tileset)
-                return refuse("a tileset is unsound");
+            if (!tileset || tilesets.size() == kMostTilesets)
+                return refuse("a tileset is unsound, or one too many");
             tilesets.push_back(std::move(*tileset));
         } else if (element.name == "layer") {
             if ((layers.size() + 1) * grid->columns * grid->rows > kMostCells)

@@ -86,7 +86,7 @@ public:
         if (m_start < 0)
             fail(voice.where, "a voice cannot start before the sound does");
         const std::string& instrument = voice.get("instrument");
-        m_voice = {findInstrument(instrument), std::clamp(voice.number("pan", 0), -1.0, 1.0)};
+        m_voice = {findInstrument(instrument), std::clamp(voice.number("pan", 0), -1.0, 1.0), voice.where};
         if (!m_voice.instrument && instrument != "drums")
             fail(voice.where, "there is no instrument {}", instrument);
         for (const std::string& bar : split(voice.get("chords", "")))

@@ -20,6 +20,7 @@ struct Score {
         std::optional<int> instrument;
         /// From -1, left, to 1.
         double pan = 0;
+        Location where;
         std::vector<Note> notes;
     };
 

@@ -20,7 +20,7 @@ std::string play(const Element& sound)
         fail(sound.where, "a sound lasts from {} to {} seconds", kShortestSeconds, kLongestSeconds);
     Recording recording = perform(score);
     if (recording.peak() < kFaintestPeak)
-        fail(sound.where, "nothing is heard; are the notes in their instrument's range?");
+        fail(sound.where, "nothing is heard");
 
     if (sound.flag("loop"))
         recording.wrap(length);

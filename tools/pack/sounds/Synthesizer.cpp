@@ -43,12 +43,18 @@ void setUpChannel(fluid_synth_t* synth, int font, int channel, const Score::Voic
     fluid_synth_pitch_wheel_sens(synth, channel, Score::kWidestGlide);
 }
 
-void addNote(Events& events, fluid_synth_t* synth, int channel, const Score::Note& note)
+void strike(fluid_synth_t* synth, int channel, const Score::Note& note, const Location& where)
 {
-    events.emplace(note.start, [=] {
-        fluid_synth_pitch_bend(synth, channel, kUnbent);
-        fluid_synth_noteon(synth, channel, note.key, note.velocity);
-    });
+    const int sounding = fluid_synth_get_active_voice_count(synth);
+    fluid_synth_pitch_bend(synth, channel, kUnbent);
+    fluid_synth_noteon(synth, channel, note.key, note.velocity);
+    if (fluid_synth_get_active_voice_count(synth) == sounding && sounding < fluid_synth_get_polyphony(synth))
+        fail(where, "the note at {:.2f} seconds is out of the instrument's range", note.start);
+}
+
+void addNote(Events& events, fluid_synth_t* synth, int channel, const Score::Note& note, const Location& where)
+{
+    events.emplace(note.start, [=, &where] { strike(synth, channel, note, where); });
     for (double time = 0; note.glide != 0 && time < note.length; time += kSecondsPerBend) {
         const int bend = kUnbent + static_cast<int>(time / note.length * note.glide / Score::kWidestGlide * kUnbent);
         events.emplace(note.start + time, [=] { fluid_synth_pitch_bend(synth, channel, bend); });
@@ -93,7 +99,7 @@ Recording perform(const Score& score)
     for (int channel = 0; const Score::Voice& voice : score.voices) {
         setUpChannel(synth.get(), font, channel, voice, score.reverb);
         for (const Score::Note& note : voice.notes)
-            addNote(events, synth.get(), channel, note);
+            addNote(events, synth.get(), channel, note, voice.where);
         ++channel;
     }
     return record(synth.get(), events, score.length + kRingOutSeconds);
