@@ -18,13 +18,6 @@ int64_t read(const Record& save, std::string_view key, int64_t fallback)
     return std::clamp(save.getInt64(key, fallback), -kFarthestMoment, kFarthestMoment);
 }
 
-bool isSameDate(int64_t first, int64_t second)
-{
-    const std::tm a = toLocalTime(first);
-    const std::tm b = toLocalTime(second);
-    return a.tm_year == b.tm_year && a.tm_yday == b.tm_yday;
-}
-
 bool isSameDayOfMonth(int64_t first, int64_t second)
 {
     return toLocalTime(first).tm_mday == toLocalTime(second).tm_mday;

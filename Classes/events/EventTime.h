@@ -11,8 +11,7 @@ int64_t now();
 /// A moment from the save, held to a range in which sums cannot overflow and the calendar still works.
 int64_t read(const Record& save, std::string_view key, int64_t fallback = 0);
 
-// In the device's zone.
-bool isSameDate(int64_t first, int64_t second);
+/// In the device's zone.
 bool isSameDayOfMonth(int64_t first, int64_t second);
 
 } // namespace event_time

@@ -3,6 +3,7 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Text.h"
@@ -72,7 +73,7 @@ void CGhostActivity::loadCounters(Record save)
 {
     m_counters = GhostCounters::read(save);
     const int64_t now = event_time::now();
-    if (event_time::isSameDate(m_counters.lastShowDay, now))
+    if (clock::isSameLocalDay(m_counters.lastShowDay, now))
         return;
     m_counters.lastShowDay = now;
     m_counters.showNum = 0;

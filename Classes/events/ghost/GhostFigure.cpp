@@ -4,6 +4,7 @@
 #include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
+#include "ui/GameUtilsUi.h"
 #include "ui/neanim/NEAnimNode.h"
 
 using namespace engine;
@@ -19,6 +20,7 @@ constexpr Shape kShapes[] = {{100, {600, 60}, {220, 160}}, {150, {600, 100}, {31
 constexpr Vec2 kCrest{400, 560};
 constexpr float kEndX = -180;
 constexpr float kFlightSeconds = 5;
+constexpr int kBurstZ = 3;
 } // namespace
 
 GhostFigure::GhostFigure(Build build) : m_build(build) {}
@@ -73,7 +75,7 @@ void GhostFigure::burst([[maybe_unused]] int chips)
         return;
     halt();
     m_node->setVisible(false);
-    notBuilt("GameUtils::playParticleWithFile"); // "particle_guidianji.plist" in m_node's parent, at its position, z 3
+    GameUtils::playParticleWithFile("particle_guidianji.plist", m_node->getParent(), kBurstZ, m_node->getPosition());
     // CFarmGetResEffect::create(kResTypeChips, chips, m_node->getWorldPosition(), CGameConfig::getCoinsWorldPos(),
     //                           director().getRunningScene(), {}, false, true);
     notBuilt("CFarmGetResEffect");

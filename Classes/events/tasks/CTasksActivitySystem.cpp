@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "events/EventTime.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "ui/GameUtilsUi.h"
 
 using namespace engine;
 
@@ -251,14 +252,14 @@ void CTasksActivitySystem::setActivityNodeIsVisible(Node* node) const
         node->setVisible(activityIsCanOpen() || activityIsOpened() || IsCanAlertActivityEnd());
 }
 
-void CTasksActivitySystem::checkForActivityAlert(Node* node, [[maybe_unused]] Vec2 position, int tag) const
+void CTasksActivitySystem::checkForActivityAlert(Node* node, Vec2 position, int tag) const
 {
     if (!node || !node->isVisible())
         return;
     if (activityIsCanOpen() || (!isCompleteActivity() && checkIsHaveCompletedTask()) || IsCanAlertActivityEnd())
-        notBuilt("GameUtils::showTip"); // GameUtils::showTip(node, position, tag);
+        GameUtils::showTip(node, position, tag);
     else
-        node->removeChildByTag(tag);
+        GameUtils::closeTip(node, tag);
 }
 
 void CTasksActivitySystem::updateOnTimer()

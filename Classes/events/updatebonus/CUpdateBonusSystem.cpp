@@ -2,7 +2,7 @@
 
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/bridge/SNSFunction.h"
+#include "core/cloud/UserDocumentManager.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Text.h"
 
@@ -44,8 +44,10 @@ bool CUpdateBonusSystem::showUpdateBonusTipIfNeeded()
 {
     if (m_hasShownTip || !canGetUpdateBonus())
         return false;
-    SNSFunction_showAlert(localized("You’ve received some bonus gems. Visit your farm to collect them!"),
-                          localized("Notice"), localized("OK"), {}, false);
+    // Not straight to the host, whose answer would go to whoever showed the previous alert.
+    UserDocumentManager::getInstance()->showMessageBox(
+        localized("Notice"), localized("You’ve received some bonus gems. Visit your farm to collect them!"),
+        localized("OK"), "", false, {});
     m_hasShownTip = true;
     return true;
 }

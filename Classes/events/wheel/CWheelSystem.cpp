@@ -2,6 +2,7 @@
 
 #include "core/CDataConfig.h"
 #include "core/CGameData.h"
+#include "core/ExchangeSort.h"
 #include "engine/base/Immortal.h"
 #include "events/Draws.h"
 #include "farm/orders/COrderSystem.h"
@@ -57,10 +58,7 @@ std::vector<WantedProduct> getWantedProducts()
     for (const auto [fid, units] : kAlwaysWanted)
         unitsOf(fid) = units;
 
-    for (size_t i = 0; i < wanted.size(); ++i)
-        for (size_t j = i + 1; j < wanted.size(); ++j)
-            if (wanted[j].units > wanted[i].units)
-                std::swap(wanted[i], wanted[j]);
+    exchangeSortDescending(wanted, &WantedProduct::units);
     return wanted;
 }
 
