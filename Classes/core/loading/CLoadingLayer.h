@@ -22,6 +22,10 @@ public:
     void setNextSceneType(int type) { nextSceneType = type; }
     bool isSmallGameLoading() const { return smallGameType != kSmallGameNone; }
 
+    /// Nothing to do: each screen loads what it needs, and the curtain goes with this layer.
+    void initAllRes() {}
+    void releaseLoadingRes() {}
+
 private:
     void initLoadingRes();
     void toNextSceneWitnType(int type);
