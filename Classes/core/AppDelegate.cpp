@@ -22,6 +22,7 @@
 #include "farm/machines/CFarmMachineSystem.h"
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/neanim/NEAnimManager.h"
+#include "ui/neanim/NEAnimNodeLoader.h"
 
 using namespace engine;
 
@@ -50,6 +51,7 @@ void initScreen()
     CGameConfig::setGameScreenSize(director().getWindowSize());
     CGameConfig::setReferenceScreenSize(kPhone);
     neanim::NEAnimManager::setScaleFactor(kAnimationScale);
+    neanim::NEAnimNodeLoader::install();
     CSlotGameConfig::initGameRect();
 }
 

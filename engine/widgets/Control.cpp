@@ -46,10 +46,8 @@ bool Control::begin(const Touch& touch)
     if (m_finger)
         return true;
 
-    ScrollView* view = ScrollView::around(*this);
-    m_scrollView = view && view->beginTouch(touch) ? view : nullptr;
     m_finger = touch.id;
-    if (isResting() || (m_scrollView && m_scrollView->isDragging()))
+    if (isResting() || ScrollView::isDraggedAround(*this))
         return true;
 
     m_tracking = true;
@@ -64,9 +62,7 @@ void Control::move(const Touch& touch)
 {
     if (touch.id != m_finger)
         return;
-    if (m_scrollView)
-        m_scrollView->moveTouch(touch);
-    if (!isUsable() || (m_scrollView && m_scrollView->isDragging()))
+    if (!isUsable() || ScrollView::isDraggedAround(*this))
         cancelTouch();
     if (m_tracking)
         onTouchMoved(touch);
@@ -77,8 +73,6 @@ void Control::end(const Touch& touch, bool cancelled)
     if (touch.id != m_finger)
         return;
     m_finger.reset();
-    if (ScrollView* view = std::exchange(m_scrollView, nullptr))
-        view->endTouch(touch);
     if (cancelled || !isUsable())
         cancelTouch();
     else if (std::exchange(m_tracking, false))

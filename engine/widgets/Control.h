@@ -7,8 +7,6 @@
 
 namespace engine {
 
-class ScrollView;
-
 /// After each `TouchDown` comes exactly one of the three that end a touch.
 enum class ControlEvent { TouchDown, TouchUpInside, TouchUpOutside, TouchCancel, ValueChanged };
 
@@ -71,7 +69,6 @@ private:
     void cancelTouch();
 
     std::vector<Handler> m_handlers;
-    Weak<ScrollView> m_scrollView; ///< Hears the present touch through this control, which swallows it.
     std::optional<int> m_finger;
     bool m_tracking = false;
     bool m_enabled = true;

@@ -33,6 +33,12 @@ bool ScrollView::isInView(const Node& node, Vec2 worldPoint)
     return !view || (view->containsWorldPoint(worldPoint) && isInView(*view, worldPoint));
 }
 
+bool ScrollView::isDraggedAround(const Node& node)
+{
+    const ScrollView* view = around(node);
+    return view && (view->isDragging() || isDraggedAround(*view));
+}
+
 ScrollView* ScrollView::around(const Node& node)
 {
     for (Node* ancestor = node.getParent(); ancestor; ancestor = ancestor->getParent()) {
@@ -43,7 +49,9 @@ ScrollView* ScrollView::around(const Node& node)
 }
 
 ScrollView::ScrollView(Size viewSize, ScrollDirection direction, Node* container)
-    : m_container(container ? container : Node::create()), m_listener(TouchListener::create()), m_direction(direction)
+    : m_container(container ? container : Node::create()),
+      m_dragListener(TouchListener::create()),
+      m_direction(direction)
 {
     setContentSize(viewSize);
     setCascadeOpacity(true);
@@ -51,16 +59,35 @@ ScrollView::ScrollView(Size viewSize, ScrollDirection direction, Node* container
     m_container->setCascadeOpacity(true);
     addChild(m_container);
     setContainerSize(container ? container->getContentSize() : viewSize);
+    listen();
+}
 
-    m_listener->setSwallowing(false);
-    m_listener->onBegan = [this](const Touch& touch) { return beginTouch(touch); };
-    m_listener->onMoved = [this](const Touch& touch) { moveTouch(touch); };
-    m_listener->onCancelled = [this](const Touch& touch) { endTouch(touch); };
-    m_listener->onEnded = [this](const Touch& touch) {
-        if (endTouch(touch) && isShown() && containsWorldPoint(touch.location))
+void ScrollView::listen()
+{
+    // Drags are heard in front of the contents, so that they may start on a button, even one that then scrolls away.
+    m_dragListener->setSwallowing(false);
+    m_dragListener->onBegan = [this](const Touch& touch) { return beginTouch(touch); };
+    m_dragListener->onMoved = [this](const Touch& touch) { moveTouch(touch); };
+    m_dragListener->onEnded = m_dragListener->onCancelled = [this](const Touch& touch) { endTouch(touch); };
+    Node* front = Node::create();
+    front->addTouchListener(m_dragListener);
+    addChild(front, std::numeric_limits<int>::max());
+
+    // Taps are heard behind them, where only those arrive that nothing has swallowed.
+    auto* tapListener = TouchListener::create();
+    tapListener->setSwallowing(false);
+    tapListener->onBegan = [this](const Touch& touch) { return touch.id == m_finger; };
+    tapListener->onEnded = [this](const Touch& touch) {
+        if (!m_dragging && isTouchEnabled() && isShown() && containsWorldPoint(touch.location))
             onTapped(touch.location);
     };
-    addTouchListener(m_listener);
+    addTouchListener(tapListener);
+}
+
+void ScrollView::setTouchEnabled(bool enabled)
+{
+    m_dragListener->setEnabled(enabled);
+    m_dragging = m_dragging && enabled;
 }
 
 void ScrollView::setContainerSize(Size size)
@@ -110,7 +137,7 @@ void ScrollView::onExit() { m_finger.reset(); }
 bool ScrollView::beginTouch(const Touch& touch)
 {
     const bool isBusy = m_finger && m_finger != touch.id;
-    if (isBusy || !isTouchEnabled() || !isShown() || !isInView(*m_container, touch.location))
+    if (isBusy || !isShown() || !isInView(*m_container, touch.location))
         return false;
     m_finger = touch.id;
     m_dragging = m_velocity.length() > kCatchSpeed;
@@ -121,7 +148,7 @@ bool ScrollView::beginTouch(const Touch& touch)
 
 void ScrollView::moveTouch(const Touch& touch)
 {
-    if (touch.id != m_finger || !isTouchEnabled())
+    if (touch.id != m_finger)
         return;
     const Vec2 here = convertToNodeSpace(touch.location);
     m_dragging = m_dragging || alongDirection(here - convertToNodeSpace(touch.startLocation)).length() > kTapSlack;
@@ -137,12 +164,10 @@ void ScrollView::moveTouch(const Touch& touch)
     moveContainer(clamped(wanted) + (wanted - clamped(wanted)) * (m_bouncing ? kOverscrollGive : 0));
 }
 
-bool ScrollView::endTouch(const Touch& touch)
+void ScrollView::endTouch(const Touch& touch)
 {
-    if (touch.id != m_finger)
-        return false;
-    m_finger.reset();
-    return !m_dragging;
+    if (touch.id == m_finger)
+        m_finger.reset();
 }
 
 Vec2 ScrollView::alongDirection(Vec2 step) const

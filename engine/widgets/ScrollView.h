@@ -22,6 +22,9 @@ public:
     /// False when a scroll view around the node hides that point. Plain listeners inside one ask before they claim.
     static bool isInView(const Node& node, Vec2 worldPoint);
 
+    /// Whether any scroll view around the node is being dragged, so that the node should take the touch for no tap.
+    static bool isDraggedAround(const Node& node);
+
     /// The nearest scroll view around the node, or null.
     static ScrollView* around(const Node& node);
 
@@ -45,8 +48,8 @@ public:
 
     /// Whether it can be pulled past its ends. It can at first.
     void setBouncing(bool bouncing) { m_bouncing = bouncing; }
-    void setTouchEnabled(bool enabled) { m_listener->setEnabled(enabled); }
-    bool isTouchEnabled() const { return m_listener->isEnabled(); }
+    void setTouchEnabled(bool enabled);
+    bool isTouchEnabled() const { return m_dragListener->isEnabled(); }
 
     /// Whether the latest touch moved or caught the contents, and so is no tap. It stays so until the next begins.
     bool isDragging() const { return m_dragging; }
@@ -61,12 +64,10 @@ protected:
     void onExit() override;
 
 private:
-    friend class Control;
-
+    void listen();
     bool beginTouch(const Touch& touch);
     void moveTouch(const Touch& touch);
-    /// Answers whether the touch was a tap.
-    bool endTouch(const Touch& touch);
+    void endTouch(const Touch& touch);
 
     Vec2 alongDirection(Vec2 step) const;
     Vec2 clamped(Vec2 offset) const;
@@ -74,7 +75,7 @@ private:
     void coast(float seconds);
 
     Ref<Node> m_container;
-    Ref<TouchListener> m_listener;
+    Ref<TouchListener> m_dragListener;
     ScrollDirection m_direction;
     std::optional<int> m_finger;
     Vec2 m_velocity;
