@@ -6,7 +6,7 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
-#include "engine/base/Text.h"
+#include "engine/base/Arithmetic.h"
 
 namespace {
 /// The first machine starts with some hearts, so that the tutorial's two fill them.
@@ -58,10 +58,10 @@ void CSlotMachine::loadBins(int betType)
     const std::vector<int> counts = CSlotGameConfig::config()->getBinDataWithBetType(betType);
     const std::vector<int> weights = CSlotGameConfig::config()->getBinWeightDataWithBetType(betType);
     m_bins.clear();
-    double total = 0;
+    int total = 0;
     for (size_t i = 0; i < std::min(counts.size(), weights.size()); ++i) {
-        total += weights[i];
-        m_bins.push_back({counts[i], engine::saturate<int>(total)});
+        total = engine::saturatingAdd(total, weights[i]);
+        m_bins.push_back({counts[i], total});
     }
 }
 
@@ -99,7 +99,7 @@ void CSlotMachine::setHearts(int hearts, int packedBetTypes)
 void CSlotMachine::addFreeHeart(int hearts)
 {
     const int held = getFreeHeartNum();
-    const int total = engine::saturate<int>(static_cast<double>(held) + hearts);
+    const int total = engine::saturatingAdd(held, hearts);
     int betTypes = m_save.getInt("freeBetAvg");
     for (int heart = std::max(held, 0); heart < std::min(total, kFullHearts); ++heart)
         betTypes |= (playerBetType() & kHeartMask) << (heart * kBitsPerHeart);

@@ -3,6 +3,7 @@
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
 #include "core/bridge/SNSFunction.h"
+#include "engine/base/Arithmetic.h"
 #include "engine/base/Text.h"
 
 SNSSlotPayoutInfo g_PayoutInfo;
@@ -166,7 +167,7 @@ void SNSSlotPayoutInfo::initData(int chips)
 void SNSSlotPayoutInfo::onBuyCoins(int chips)
 {
     if (chips >= m_settings.minPurchase)
-        m_purchasePool = saturate<int>(static_cast<double>(m_purchasePool) + chips / kChipsPerMoney);
+        m_purchasePool = engine::saturatingAdd(m_purchasePool, chips / kChipsPerMoney);
 }
 
 void SNSSlotPayoutInfo::startEarnMoney() { m_purchasePool = m_levelThreshold = 0; }
