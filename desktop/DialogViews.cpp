@@ -27,6 +27,7 @@ constexpr float kBottomMargin = 44;
 constexpr float kTopMargin = 66;
 constexpr float kGap = 24;
 constexpr Size kButtonSize{210, 62};
+constexpr Vec2 kAboveTheLip{0, 3};
 constexpr Size kFieldSize{440, 52};
 constexpr size_t kLongestEntry = 64;
 
@@ -59,7 +60,7 @@ Node* createRibbon(std::string_view title)
     Label* label = createCaption(title, 32, kTextWidth - 60);
     NineSliceSprite* ribbon = NineSliceSprite::create("kit_ribbon.png");
     ribbon->setContentSize({std::max(label->getContentSize().width + 100, 300.f), ribbon->getContentSize().height});
-    label->setPosition(ribbon->getContentSize().center() + Vec2{0, 3});
+    label->setPosition(ribbon->getContentSize().center() + kAboveTheLip);
     ribbon->addChild(label);
     return ribbon;
 }
@@ -97,6 +98,7 @@ Node* createButtonRow(const std::vector<std::string>& titles, const std::functio
         button->setPicture(ButtonState::Pressed, fmt::format("kit_button_{}_pressed.png", colour));
         button->setContentSize(kButtonSize);
         button->setTitleLabel(createCaption(title, 27, kButtonSize.width - 36));
+        button->getTitleLabel()->setPosition(kButtonSize.center() + kAboveTheLip);
         button->setPosition((number - 0.5f) * (kButtonSize.width + kGap), kButtonSize.height / 2);
         button->setName(fmt::format("alertButton{}", number));
         button->onTap([onTap, number] { onTap(number); });

@@ -177,7 +177,13 @@ void Session::saveNow()
 
 Node* Session::overlay() const { return director().getOverlay(); }
 const Alert* Session::alert() const { return m_host->dialogs.front(); }
-bool Session::answerAlert(int button, std::string_view text) { return m_host->dialogs.answer(button, text); }
+
+bool Session::answerAlert(int button, std::string_view text)
+{
+    const bool answered = m_host->dialogs.answer(button, text);
+    endFrame();
+    return answered;
+}
 
 std::string Session::liveSave() const { return natives::getGameData(); }
 const std::string& Session::storedSave() const { return m_services->saves.stored(); }

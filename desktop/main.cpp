@@ -5,6 +5,7 @@
 #include "engine/platform/Window.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 using namespace engine;
 
@@ -12,14 +13,8 @@ namespace {
 
 constexpr const char* kTitle = "Plowreel";
 
-int fail(const std::string& problem)
-{
-    log::error("{}", problem);
-    Window::showError(kTitle, problem);
-    return EXIT_FAILURE;
-}
-
-int play(desktop::Session& session, Window& window)
+/// Answers what went wrong, if anything.
+std::string play(desktop::Session& session, Window& window)
 {
     session.host().openInBrowser = Window::openUrl;
     window.onMinimise = [&] { session.saveNow(); };
@@ -30,11 +25,11 @@ int play(desktop::Session& session, Window& window)
     };
 
     if (!session.launch())
-        return fail("The game could not start.");
+        return "The game could not start.";
     window.run();
     if (!session.quit())
-        return fail(fmt::format("Your latest progress could not be saved in {}.", session.home().string()));
-    return EXIT_SUCCESS;
+        return fmt::format("Your latest progress could not be saved in {}.", session.home().string());
+    return {};
 }
 
 } // namespace
@@ -49,15 +44,20 @@ int main(int argc, char** argv)
         options.home = desktop::defaultHome();
 
     std::string problem;
-    const auto session = desktop::Session::open(options, problem);
-    if (!session)
-        return fail(problem);
-    const auto window = Window::open({kTitle, options.size});
-    if (!window)
-        return EXIT_FAILURE;
+    if (const auto session = desktop::Session::open(options, problem)) {
+        const auto window = Window::open({kTitle, options.size});
+        if (!window)
+            return EXIT_FAILURE;
+        audio().open();
+        problem = play(*session, *window);
+        audio().close();
+    }
+    if (problem.empty())
+        return EXIT_SUCCESS;
 
-    audio().open();
-    const int result = play(*session, *window);
-    audio().close();
-    return result;
+    log::error("{}", problem);
+    // Whoever started the game from an icon sees no log; a script must not be left waiting for a click.
+    if (argc == 1 && !isatty(STDERR_FILENO))
+        Window::showError(kTitle, problem);
+    return EXIT_FAILURE;
 }
