@@ -70,9 +70,18 @@ void ENGINE(draw)(JNIEnv*, jclass)
     painter.renderer.play(painter.list, director().getViewport());
 }
 
-void ENGINE(touchBegan)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) { touchDispatcher().touchBegan(id, pointOf(x, y)); }
-void ENGINE(touchMoved)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) { touchDispatcher().touchMoved(id, pointOf(x, y)); }
-void ENGINE(touchEnded)(JNIEnv*, jclass, jint id, jfloat x, jfloat y) { touchDispatcher().touchEnded(id, pointOf(x, y)); }
+void ENGINE(touchBegan)(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
+{
+    touchDispatcher().touchBegan(id, pointOf(x, y));
+}
+void ENGINE(touchMoved)(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
+{
+    touchDispatcher().touchMoved(id, pointOf(x, y));
+}
+void ENGINE(touchEnded)(JNIEnv*, jclass, jint id, jfloat x, jfloat y)
+{
+    touchDispatcher().touchEnded(id, pointOf(x, y));
+}
 void ENGINE(touchCancelled)(JNIEnv*, jclass, jint id) { touchDispatcher().touchCancelled(id); }
 
 void ENGINE(insertText)(JNIEnv* env, jclass, jstring text) { keyboard().insertText(jstring2string(env, text)); }

@@ -64,7 +64,8 @@ std::string jstring2string(JNIEnv* env, jstring text)
     for (size_t i = 0; i < units.size(); ++i) {
         char32_t codePoint = units[i];
         if (isHigh(codePoint) && i + 1 < units.size() && isLow(units[i + 1]))
-            codePoint = kFirstBeyondBmp + ((codePoint & kSurrogateMask) << kSurrogateBits | (units[++i] & kSurrogateMask));
+            codePoint =
+                kFirstBeyondBmp + ((codePoint & kSurrogateMask) << kSurrogateBits | (units[++i] & kSurrogateMask));
         else if (isHigh(codePoint) || isLow(codePoint))
             codePoint = kReplacement;
         engine::appendUtf8(utf8, codePoint);
@@ -81,7 +82,8 @@ HostValue toHostValue(JNIEnv* env, jbyteArray bytes)
     if (!bytes)
         return {};
     HostBytes copy{std::string(env->GetArrayLength(bytes), '\0')};
-    env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(copy.bytes.size()), reinterpret_cast<jbyte*>(copy.bytes.data()));
+    env->GetByteArrayRegion(bytes, 0, static_cast<jsize>(copy.bytes.size()),
+                            reinterpret_cast<jbyte*>(copy.bytes.data()));
     return copy;
 }
 

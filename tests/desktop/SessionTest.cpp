@@ -106,7 +106,8 @@ TEST_F(DesktopHost, NeverFetchesOverASaveThatItWasHanded)
     SNSFunction_setExtraInfo("document_version", "1");
     const std::string uploaded = SNSFunction_getGameDataString();
     EXPECT_THAT(uploaded, MatchesRegex("[-_A-Za-z0-9]+"));
-    EXPECT_EQ(recordOf(SNSFunction_parseSaveStringFromData(uploaded)).getRecord("extInfo").getInt("document_version"), 1);
+    EXPECT_EQ(recordOf(SNSFunction_parseSaveStringFromData(uploaded)).getRecord("extInfo").getInt("document_version"),
+              1);
 
     changeSave(R"({"coins": "99"})");
     SNSFunction_setCnt(3);
@@ -166,7 +167,8 @@ TEST_F(DesktopHost, NoFileNameLeavesTheHostsFolders)
     const TempFolder elsewhere;
     const std::string outside = elsewhere.write("secret.csv", "a,b\n1,2\n");
     const std::string upwards = "../../../../../../../../.." + outside;
-    for (const std::string& name : {outside, upwards, std::string("../profile.db"), std::string("a/../.."), std::string()}) {
+    for (const std::string& name :
+         {outside, upwards, std::string("../profile.db"), std::string("a/../.."), std::string()}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(SNSFunction_getDownloadFilePath(name), "");
         EXPECT_EQ(SNSFunction_getDownloadSubFolderFilePath("", name), "");
@@ -198,7 +200,8 @@ TEST_F(DesktopHost, OpensOnlyWebLinks)
 {
     std::vector<std::string> opened;
     session().host().openInBrowser = [&](const std::string& url) { return opened.emplace_back(url), true; };
-    for (const char* url : {"file:///etc/passwd", "javascript:x", "--help", "", "http://a b", "https://example.com/?a=b"})
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:x", "--help", "", "http://a b", "https://example.com/?a=b"})
         SNSFunction_openURL(url);
     EXPECT_THAT(opened, ElementsAre("https://example.com/?a=b"));
 }

@@ -32,8 +32,9 @@ TEST_F(Analytics, RunAndMachineCountBigWinsDifferently)
     CDataCollectSystem::logSpin(2, 1, 100, 1000);
     CDataCollectSystem::logActivity("ship", 7, -5);
     EXPECT_EQ(natives::getSessionStatNative(), "4,3,2,300,2500");
-    EXPECT_EQ(natives::getStatExportDataNative(),
-              R"({"spin":{2:{1:[1,1,1,100,1000]},10:{1:[2,1,0,200,500],2:[1,1,1,100,1000]}},"act":{"ship":{7:[1,-5]}}})");
+    EXPECT_EQ(
+        natives::getStatExportDataNative(),
+        R"({"spin":{2:{1:[1,1,1,100,1000]},10:{1:[2,1,0,200,500],2:[1,1,1,100,1000]}},"act":{"ship":{7:[1,-5]}}})");
 }
 
 TEST_F(Analytics, PaymentLogEscapesItsValues)

@@ -94,7 +94,8 @@ TEST_F(Natives, FriendsAndScoresSkipWhatHasNoId)
 TEST_F(Natives, MessagesArriveUnread)
 {
     startRules();
-    onGetFacebookMessageDataNative(R"({"messages": [{"message": "No id"}, {"request_id": "r1", "sender_name": "Ann"}]})");
+    onGetFacebookMessageDataNative(
+        R"({"messages": [{"message": "No id"}, {"request_id": "r1", "sender_name": "Ann"}]})");
     onGetFacebookMessageDataNative(std::nullopt);
     ASSERT_EQ(CFBSystem::config()->getMsgCount(), 1);
     EXPECT_THAT(CFBSystem::config()->getOneMsg(0), Optional(FieldsAre("r1", "", "", "Ann", true)));
