@@ -12,7 +12,7 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 # Prices and rewards are computed in floats, and must come out the same on every machine.
 add_compile_options(-ffp-contract=off)
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-unused-lambda-capture -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # GCC 12 reports all of these inside the standard library's own strings and vectors.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread -Wno-array-bounds)
@@ -26,10 +26,11 @@ if(PLOWREEL_SANITIZE)
 endif()
 
 find_program(CCACHE ccache)
-if(CCACHE)
-    # With these settings every checkout on a machine shares one cache, precompiled headers included.
-    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+    # Without these settings ccache passes over every file that uses a precompiled header.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
 endif()
 
 find_program(MOLD mold)
@@ -39,7 +40,8 @@ endif()
 
 set(PLOWREEL_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <cstdint> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-    <string> <string_view> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <fmt/printf.h>)
+    <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <bitset> <deque> <list> <numbers> <ranges> <fmt/format.h> <fmt/printf.h>)
 
 # Adds every .cpp file below the folders to the target, apart from the programs' main.cpp.
 function(plowreel_sources target)

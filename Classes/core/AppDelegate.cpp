@@ -95,7 +95,10 @@ bool AppDelegate::onLaunch()
     CDataConfig::config();
     CGameData::data();
 
-    spriteFrames().addSheet("localized.plist");
+    // Any screen may name a picture of these.
+    for (const char* sheet : {"localized.plist", "kit.plist", "icon_product.plist"})
+        spriteFrames().addSheet(sheet);
+    neanim::NEAnimNodeLoader::install();
     director().replaceScene(Scene::create(GameLoadingLayer::create()));
     SNSFunction_gameResourceLoaded();
     return true;

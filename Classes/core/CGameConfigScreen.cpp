@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"
+#include "ui/dialogs/CDialogFreeLayer.h"
 
 using namespace engine;
 
@@ -120,7 +121,4 @@ void CGameConfig::showSettingLayerWithDelegate(CSettingLayerDelegate* /*delegate
     notBuilt("CSettingLayer"); // CSettingLayer::showSettingLayerWithDelegate(delegate);
 }
 
-void CGameConfig::showFreeCoinsLayer()
-{
-    notBuilt("CDialogFreeLayer"); // CDialogFreeLayer::showDialog();
-}
+void CGameConfig::showFreeCoinsLayer() { CDialogFreeLayer::showDialog(); }

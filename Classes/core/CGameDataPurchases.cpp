@@ -2,11 +2,11 @@
 
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/bridge/GameConfig.h"
 #include "engine/base/Arithmetic.h"
 #include "engine/base/Text.h"
 #include "store/offer/CIapActivitySystem.h"
+#include "ui/dialogs/CGameAlert.h"
 
 using namespace engine;
 
@@ -59,7 +59,13 @@ constexpr OfferLedger kVideos{"rvcredits", "rvlimitedtime", "rvlimitedcount", 20
 void payEarnedChips(int chips)
 {
     GameConfig::addGameResource(kHostResourceChips, chips);
-    notBuilt("CGameAlert"); // "You earned %d CHIPS!": no cancel button, close button, confirm type 2, title type 2
+
+    CGameAlert* alert = CGameAlert::create();
+    alert->setMessage(fmt::sprintf("You earned %d CHIPS!", chips));
+    alert->setShowCancelButton(false);
+    alert->setConfirmButtonType(CGameAlert::kOKButton);
+    alert->setTitleType(CGameAlert::kTitlePicture);
+    alert->show();
 }
 } // namespace
 

@@ -3,11 +3,12 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
-#include "core/NotBuilt.h"
 #include "engine/base/Log.h"
 #include "engine/base/Text.h"
+#include "engine/scene/Director.h"
 #include "events/iaplottery/CIapLotteryActivitySystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/fly/CFarmGetResEffect.h"
 
 using namespace engine;
 
@@ -60,10 +61,9 @@ void addRes(int code, int64_t amount, bool animate, bool refreshHud)
         refreshCounter(code, animate);
 }
 
-void addResWithFlyEffect(int code, int64_t amount, [[maybe_unused]] Vec2 from, bool add)
+void addResWithFlyEffect(int code, int64_t amount, Vec2 from, bool add)
 {
-    [[maybe_unused]] const Vec2 to = counterPosition(code);
-    notBuilt("CFarmGetResEffect"); // create(code, amount, from, to, director().getRunningScene(), {}, true, true);
+    CFarmGetResEffect::create(code, amount, from, counterPosition(code), director().getRunningScene(), {}, true, true);
     if (add)
         grant(code, amount);
 }

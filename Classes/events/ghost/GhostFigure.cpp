@@ -1,10 +1,10 @@
 #include "events/ghost/GhostFigure.h"
 
 #include "core/CGameConfig.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "ui/GameUtilsUi.h"
+#include "ui/fly/CFarmGetResEffect.h"
 #include "ui/neanim/NEAnimNode.h"
 
 using namespace engine;
@@ -69,16 +69,16 @@ bool GhostFigure::isHitAt(Vec2 position) const
     return Rect{m_node->getPosition() - area.center(), area}.contains(position);
 }
 
-void GhostFigure::burst([[maybe_unused]] int chips)
+void GhostFigure::burst(int chips)
 {
     if (!m_node)
         return;
     halt();
     m_node->setVisible(false);
-    GameUtils::playParticleWithFile("particle_guidianji.plist", m_node->getParent(), kBurstZ, m_node->getPosition());
-    // CFarmGetResEffect::create(kResTypeChips, chips, m_node->getWorldPosition(), CGameConfig::getCoinsWorldPos(),
-    //                           director().getRunningScene(), {}, false, true);
-    notBuilt("CFarmGetResEffect");
+    GameUtils::playParticleWithFile("particle_guidianji.plist", m_node->getParent(), kBurstZ,
+                                    m_node->getPosition());
+    CFarmGetResEffect::create(kResTypeChips, chips, m_node->getWorldPosition(), CGameConfig::getCoinsWorldPos(),
+                              director().getRunningScene());
 }
 
 void GhostFigure::halt()

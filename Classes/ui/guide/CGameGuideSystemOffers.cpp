@@ -15,6 +15,8 @@
 #include "farm/shop/CPlayerShopSystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "ui/GameUtilsUi.h"
+#include "ui/fly/CFarmGetResEffect.h"
+#include "ui/fly/CFlyEffectLayer2.h"
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/guide/GuideTable.h"
 
@@ -31,6 +33,7 @@ constexpr float kRepeatCheckSeconds = 1;
 constexpr Vec2 kWarningTipPosition{50, 50};
 
 constexpr int kLastFreeChipsLevel = 10;
+constexpr int kFreeChipIcons = 30;
 constexpr int kFreeChips = 100000;
 constexpr Vec2 kFreeChipsPosition{200, 130};
 constexpr std::string_view kFreeChipsMenu = "presentedChipsMenu";
@@ -56,9 +59,8 @@ bool isEnoughForOrders(int productFID)
 void payForBadge(Node& badge)
 {
     CGameData::data()->addGems(kGemsPerBadge);
-    // clang-format off
-    notBuilt("CFarmGetResEffect"); // create(kResTypeGems, kGemsPerBadge, badge.getWorldPosition(), CGameConfig::getGemsWorldPos(), running scene, &CGameGuideSystem::moveGemsComplete)
-    // clang-format on
+    CFarmGetResEffect::create(kResTypeGems, kGemsPerBadge, badge.getWorldPosition(), CGameConfig::getGemsWorldPos(),
+                              director().getRunningScene(), &CGameGuideSystem::moveGemsComplete);
     badge.removeFromParent();
 }
 } // namespace
@@ -217,9 +219,9 @@ void CGameGuideSystem::onClickPresentedChips(Node* sender)
 
     CGameData::data()->addCoinsAndCheckBet(kFreeChips);
     CGameConfig::updateCoins(true);
-    // clang-format off
-    notBuilt("CFlyEffectLayer2"); // a new layer on menu->getParent(); flyAnimate(1, 30, CGameConfig::getCoinsWorldPos())
-    // clang-format on
+    CFlyEffectLayer2* flight = CFlyEffectLayer2::createLayer();
+    menu->getParent()->addChild(flight);
+    flight->flyAnimate(kFlyChips, kFreeChipIcons, CGameConfig::getCoinsWorldPos());
     CGameConfig::playSoundWithName("Freecoins.mp3");
     menu->removeFromParent();
 }

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "tests/support/game/GameTest.h"
+#include "tools/drive/Driver.h"
+#include "tools/drive/Targets.h"
+
+/// A game test that also plays lines of a driver script, and fails if a resource was missing or a binding failed:
+///
+///     TEST_F(Paytable, Closes)
+///     {
+///         startGameWithoutTutorial();
+///         CPaytableLayer::popLayer(1);
+///         ASSERT_TRUE(play("wait 1 \n tap onClose \n await gone CPaytableLayer"));
+///     }
+class PlayTest : public GameTest {
+protected:
+    void TearDown() override;
+
+    void startGameWithoutTutorial(std::string_view changes = {});
+
+    [[nodiscard]] testing::AssertionResult play(std::string_view script);
+
+    /// Writes the frame as NAME.png into the folder that PLOWREEL_SHOTS names, if that is set.
+    void shot(std::string_view name);
+
+    /// The front-most node that the player can see under that name; null when there is none of that type.
+    template <class T = engine::Node>
+    static T* shown(std::string_view target)
+    {
+        return dynamic_cast<T*>(drive::findShown(target));
+    }
+};
