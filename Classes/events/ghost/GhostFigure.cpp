@@ -75,8 +75,7 @@ void GhostFigure::burst(int chips)
         return;
     halt();
     m_node->setVisible(false);
-    GameUtils::playParticleWithFile("particle_guidianji.plist", m_node->getParent(), kBurstZ,
-                                    m_node->getPosition());
+    GameUtils::playParticleWithFile("particle_guidianji.plist", m_node->getParent(), kBurstZ, m_node->getPosition());
     CFarmGetResEffect::create(kResTypeChips, chips, m_node->getWorldPosition(), CGameConfig::getCoinsWorldPos(),
                               director().getRunningScene());
 }
