@@ -13,10 +13,6 @@ set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 # Prices and rewards are computed in floats, and must come out the same on every machine.
 add_compile_options(-ffp-contract=off)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-unused-lambda-capture -Werror)
-if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # GCC 12 reports all of these inside the standard library's own strings and vectors.
-    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-stringop-overread -Wno-array-bounds)
-endif()
 
 option(PLOWREEL_SANITIZE "Stop at the first memory error or undefined behaviour" OFF)
 if(PLOWREEL_SANITIZE)
