@@ -9,7 +9,7 @@
 #include "engine/scene/Director.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/guide/CGameGuideSystem.h"
-#include "ui/popups/RunningScene.h"
+#include "ui/neanim/NEAnimNode.h"
 
 #include <fmt/printf.h>
 
