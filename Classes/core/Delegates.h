@@ -17,3 +17,12 @@ public:
 protected:
     virtual ~CIapLayerDelegate() = default;
 };
+
+/// A screen that opens the settings dialog.
+class CSettingLayerDelegate {
+public:
+    virtual void onMusicStateUpdate(bool on) = 0;
+
+protected:
+    virtual ~CSettingLayerDelegate() = default;
+};
