@@ -1,6 +1,7 @@
 #include "core/loading/Screens.h"
 
 #include "casino/machine/CSlotMachine.h"
+#include "casino/slots/CGameLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
@@ -19,8 +20,8 @@ Node* createSlotScreen()
     const CSlotMachine* machine = CGameData::data()->getSlotMachine();
     if (machine && machine->getMachineType() == kMachineFireAndIce)
         notBuilt("CGameLayer2"); // return CGameLayer2::createLayer();
-    else
-        notBuilt("CGameLayer"); // return CGameLayer::createLayer();
+    else if (machine)
+        return CGameLayer::createLayer();
     return nullptr;
 }
 
