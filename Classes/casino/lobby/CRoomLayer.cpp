@@ -35,6 +35,7 @@ const CDataConfig* tables() { return CDataConfig::config(); }
 
 CRoomLayer::CRoomLayer()
 {
+    setContentSize(CGameConfig::autoSize({kTileWidth, kTileHeight}));
     addChild(CGameConfig::createNode("ccb/room_layer.ccbi", this));
     m_touch.emplace(this, CGameConfig::autoRect({{0, 0}, {kTileWidth, kTileHeight}}),
                     [this](Vec2 point) { onTileTapped(point); });

@@ -20,6 +20,7 @@ constexpr float kEaseRate = 1.5f;
 
 CWorldChangeLayer::CWorldChangeLayer()
 {
+    setContentSize(CGameConfig::autoSize({kTileWidth, kTileHeight}));
     addChild(CGameConfig::createNode("ccb/world_change_layer.ccbi", this));
     m_touch.emplace(this, CGameConfig::autoRect({{0, 0}, {kTileWidth, kTileHeight}}),
                     [this](Vec2 point) { onTileTapped(point); });
