@@ -66,6 +66,18 @@ SpecialWin findSpecialWin(const SlotWindow& window)
     return {window.columnHas(SpecialWin::kPrizeColumn, kCellFree) ? kCellFree : kCellNone, false};
 }
 
+tBigWinType getBigWinType(int64_t win, int64_t totalBet)
+{
+    // In total bets, from the largest.
+    constexpr std::pair<int64_t, tBigWinType> kThresholds[] = {{20, kBigWinMega}, {10, kBigWinHuge}, {5, kBigWinBig}};
+
+    const int64_t ratio = totalBet > 0 ? win / totalBet : 0;
+    for (const auto& [least, type] : kThresholds)
+        if (ratio >= least)
+            return type;
+    return kBigWinNone;
+}
+
 int countDiamondPoints(const SlotWindow& window)
 {
     int points = 0;

@@ -44,4 +44,9 @@ struct SpecialWin {
 
 SpecialWin findSpecialWin(const SlotWindow& window);
 
+/// The celebration that a win earns by its size: `kBigWinMega` from 20 total bets, `kBigWinHuge` from 10 and
+/// `kBigWinBig` from 5, whole total bets counted. Nothing is staked on a machine without bets, so no win is big there.
+enum tBigWinType : int { kBigWinNone = 0, kBigWinBig = 1, kBigWinMega = 2, kBigWinHuge = 3 };
+tBigWinType getBigWinType(int64_t win, int64_t totalBet);
+
 int countDiamondPoints(const SlotWindow& window);

@@ -33,6 +33,12 @@ std::string rewardAppNumber()
 std::string rewardServer() { return SNSFunction_getSystemInfoString("kRewardServerURL"); }
 std::string rewardSalt() { return SNSFunction_getSystemInfoString("kRewardSalt"); }
 
+std::string fileServer()
+{
+    const std::string address = SNSFunction_getSystemInfoString("kFileServerURL");
+    return address.empty() || address.ends_with('/') ? address : address + '/';
+}
+
 std::string hashSalt() { return SNSFunction_getSystemInfoString("kHashSalt"); }
 std::string commonHashSalt() { return SNSFunction_getSystemInfoString("kCommonHashSalt"); }
 

@@ -22,6 +22,9 @@ std::string rewardAppNumber();
 std::string rewardServer();
 std::string rewardSalt();
 
+/// Where the pictures of shared stories lie; ends in "/".
+std::string fileServer();
+
 std::string hashSalt();
 std::string commonHashSalt();
 

@@ -187,9 +187,12 @@ void UserDocumentManager::onAlertAnswered(int button, std::string_view text)
         callback(button, text);
 }
 
-void UserDocumentManager::showError(std::string_view message)
+void UserDocumentManager::showError(std::string_view message, Translation translation)
 {
-    showMessageBox(localized("Error"), localized(message), localized("OK"), "", false, {});
+    if (translation == Translation::None)
+        showMessageBox("Error", message, "OK", "", false, {});
+    else
+        showMessageBox(localized("Error"), localized(message), localized("OK"), "", false, {});
 }
 
 void UserDocumentManager::showInvalidateTokenTip(AnswerCallback callback)

@@ -80,7 +80,8 @@ private:
     };
 
     /// An alert with nothing to choose.
-    void showError(std::string_view message);
+    enum class Translation { Localized, None };
+    void showError(std::string_view message, Translation translation = Translation::Localized);
 
     /// The "val" of an answer, if it holds a save.
     static std::optional<std::string> saveIn(const Record& answer);

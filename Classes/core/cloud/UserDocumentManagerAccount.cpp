@@ -140,7 +140,7 @@ int UserDocumentManager::restoreDocument(AnswerCallback callback)
 void UserDocumentManager::onRestoreAnswer(int error, const Record& answer)
 {
     if (error)
-        return showError(error == kNoAnswer ? kNoConnectionText : "Server error.");
+        return showError(error == kNoAnswer || error == kNothingEntered ? kNoConnectionText : "Server error.");
     switch (codeOf(answer)) {
     case kSaveServerOk: return readSaveOf(answer, std::bind_front(&UserDocumentManager::onRestoredSave, this, answer));
     case kSaveServerInvalidToken: return showInvalidateTokenTip({});
@@ -153,17 +153,18 @@ void UserDocumentManager::onRestoreAnswer(int error, const Record& answer)
 
 void UserDocumentManager::onRestoredSave(const Record& account, int error, const Record& answer)
 {
+    // These messages are shown as they stand, untranslated.
     if (error)
-        return showError(kNoConnectionText);
+        return showError(kNoConnectionText, Translation::None);
     if (codeOf(answer) == kSaveServerInvalidToken)
         return showInvalidateTokenTip({});
     if (codeOf(answer) != kSaveServerOk)
-        return showError(kRestoreFailedText);
+        return showError(kRestoreFailedText, Translation::None);
 
     log::info("success restore game document data ...");
     const std::optional<std::string> value = saveIn(answer);
     if (!value)
-        return showError("Game data is empty.");
+        return showError("Game data is empty.", Translation::None);
     showMessageBox(
         "You need to restart the game. Click OK to close the game.", "", "OK", "", false,
         [=, this](int, std::string_view) { switchToAccount(account, *value, "save data .. and load data ..."); });
@@ -202,7 +203,7 @@ void UserDocumentManager::showPassportMessageBox()
 
     const std::string passport = m_account.getPassport();
     const std::string message =
-        fmt::format("{}{} {}", localized("Here is your Serial Number:"), passport,
+        fmt::format("{}{} {}", localized("Here is your Serial Number:"), localized(passport),
                     localized("You will need it to access your save file so please remember it. "
                               "Click the button to have this number sent to your email."));
     const auto onAnswer = [passport](int button, std::string_view) {

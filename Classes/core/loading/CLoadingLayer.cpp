@@ -170,10 +170,10 @@ void CLoadingLayer::releaseAllRes()
 {
     if (Scene* scene = director().getRunningScene())
         scene->stopAllActions();
-    neanim::NEAnimManager::sharedManager()->removeUnusedData();
-    neanim::NEAnimManager::sharedManager()->removeUnusedTextures();
     spriteFrames().removeUnused();
     textures().removeUnused();
+    neanim::NEAnimManager::sharedManager()->removeUnusedTextures();
+    neanim::NEAnimManager::sharedManager()->removeUnusedData();
 }
 
 void CLoadingLayer::loadingOpen()

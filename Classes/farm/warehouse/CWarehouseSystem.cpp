@@ -36,6 +36,13 @@ void CWarehouseSystem::resetWarehouseInfo()
         m_total += m_products.getInt(fid);
 }
 
+float CWarehouseSystem::getFillPercent() const
+{
+    if (m_capacity <= 0)
+        return 100;
+    return std::clamp(static_cast<float>(static_cast<double>(m_total) * 100 / m_capacity), 0.0f, 100.0f);
+}
+
 int CWarehouseSystem::getResNumWithFID(int fid) const { return m_products.getInt(fid); }
 
 int CWarehouseSystem::getTotalResNum() const { return saturate<int>(static_cast<double>(m_total)); }

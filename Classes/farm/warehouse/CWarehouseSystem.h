@@ -41,6 +41,9 @@ public:
     int getTotalResNum() const;
     bool isFull() const { return m_total >= m_capacity; }
 
+    /// How full it is, from 0 to 100. A level without a capacity counts as full, as `isFull` says.
+    float getFillPercent() const;
+
     int getWareHouseLevel() const { return m_level; }
     bool isMaxLevel() const;
 

@@ -42,7 +42,7 @@ void ScaleInLayer::appear()
     CGameConfig::playSoundWithName("carte.mp3");
 }
 
-void ScaleInLayer::disappear()
+void ScaleInLayer::disappear(float /*unused*/)
 {
     // Closing twice would run the popup's close callbacks twice.
     if (std::exchange(m_disappearing, true))

@@ -10,8 +10,9 @@ public:
 
     void appear();
 
-    /// Hides the panel at once, and fades the darkness out. A popup that is already closing ignores this.
-    void disappear();
+    /// Hides the panel at once, and fades the darkness out. A popup that is already closing ignores this. The closing
+    /// takes the same time whatever `unused` says; callers pass 0.
+    void disappear(float unused = 0);
     bool isDisappearing() const { return m_disappearing; }
 
 protected:

@@ -106,6 +106,17 @@ TEST_F(SpinResult, DiamondsPayFromFourPointsToFifteen)
     EXPECT_THAT(histogram, ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1));
 }
 
+TEST(BigWins, GoByWholeTotalBetsAndNeedABet)
+{
+    const std::tuple<int64_t, int64_t, tBigWinType> cases[] = {
+        {4999, 1000, kBigWinNone},  {5000, 1000, kBigWinBig},   {19999, 1000, kBigWinHuge},
+        {20000, 1000, kBigWinMega}, {840, 0, kBigWinNone},      {int64_t{1} << 40, 3000, kBigWinMega},
+        {0, 0, kBigWinNone},        {-6000, 1000, kBigWinNone},
+    };
+    for (const auto& [win, totalBet, type] : cases)
+        EXPECT_EQ(getBigWinType(win, totalBet), type) << win << " on " << totalBet;
+}
+
 TEST(SpecialWins, TwoBonusSymbolsLeadToTheBestPrizeOfTheFourthReel)
 {
     const std::pair<std::vector<std::vector<int>>, SpecialWin> cases[] = {

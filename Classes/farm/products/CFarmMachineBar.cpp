@@ -1,0 +1,216 @@
+#include "farm/products/CFarmMachineBar.h"
+
+#include "core/CDataConfig.h"
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/NineSliceSprite.h"
+#include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/GameUtilsUi.h"
+
+#include <climits>
+
+using namespace engine;
+
+namespace {
+constexpr float kEnlarged = 1.1f;
+constexpr int kCellsPerColumn = 3;
+constexpr std::string_view kSheet = "farmmachine.plist";
+constexpr Color kRed{255, 0, 0};
+
+Label* countLabel(std::string_view text)
+{
+    Label* label = Label::create(text, "Arial-BoldMT", CGameConfig::autoLength(24));
+    label->setAnchorPoint({0, 0.5f});
+    label->setOutline(kBlack, CGameConfig::autoLength(2));
+    return label;
+}
+} // namespace
+
+// A cell
+
+CFarmMachineItemCell* CFarmMachineItemCell::create(int kind, const Record& info)
+{
+    return engine::create<CFarmMachineItemCell>(kind, info);
+}
+
+CFarmMachineItemCell::CFarmMachineItemCell(int kind, const Record& info) : m_info(info), m_kind(kind)
+{
+    spriteFrames().addSheet(kSheet);
+    const int fid = getProductFID();
+    m_productFID = fid;
+    const Record row = CDataConfig::config()->getProductDataWithFID(fid);
+    if (row) {
+        m_warehouseCount = CWarehouseSystem::config()->getResNumWithFID(fid);
+        m_unlocked = CGameData::data()->getLevel() >= row.getInt("UnlockLevel");
+    }
+    m_canUse = m_unlocked && (kind != kFarmItemCellEvent || m_warehouseCount >= 1);
+
+    m_spriteIcon = row ? Sprite::create(fmt::format("farm_processmachine_product_{}.png", fid)) : Sprite::create();
+    if (!m_canUse)
+        GameUtils::setNodeGray(m_spriteIcon);
+    addChild(m_spriteIcon);
+
+    const bool arrow =
+        m_unlocked && (kind == kFarmItemCellMachine || (kind == kFarmItemCellEvent && m_warehouseCount > 0));
+    if (arrow) {
+        m_arrow = Sprite::create("farm_processmachine_dragedarrow.png");
+        m_arrow->setPosition(CGameConfig::autoPosition(20, -20));
+        addChild(m_arrow, INT_MIN);
+    }
+    showItemNum();
+    keepRestingScale();
+}
+
+int CFarmMachineItemCell::getProductFID() const { return m_info ? m_info.getInt("fid", -1) : -1; }
+
+void CFarmMachineItemCell::showItemNum()
+{
+    if (!m_unlocked || (m_kind != kFarmItemCellEvent && m_kind != kFarmItemCellTown))
+        return;
+    Label* held = countLabel(fmt::format("{}", m_warehouseCount));
+    held->setPosition(CGameConfig::autoPosition(-32, 22));
+    addChild(held);
+    if (m_kind != kFarmItemCellTown)
+        return;
+    const int needed = m_info.getInt("num");
+    if (m_warehouseCount < needed)
+        held->setColor(kRed);
+    Label* need = countLabel(fmt::format("/{}", needed));
+    need->setPosition(held->getPosition() + Vec2{held->getContentSize().width + CGameConfig::autoLength(2), 0});
+    addChild(need);
+}
+
+bool CFarmMachineItemCell::isCollision(Vec2 worldPoint) const
+{
+    if (!m_spriteIcon)
+        return false;
+    Rect box = m_spriteIcon->getBoundingBox();
+    box.size = box.size * kEnlarged;
+    return box.contains(convertToNodeSpace(worldPoint));
+}
+
+void CFarmMachineItemCell::updateForDrag(bool dragging)
+{
+    if (!dragging) {
+        setZOrder(0);
+        setPosition(m_initPos);
+    }
+    if (m_arrow)
+        m_arrow->setVisible(!dragging);
+}
+
+bool CFarmMachineItemCell::onTouchBegan(const Touch& touch)
+{
+    if (!CProductNode::onTouchBegan(touch))
+        return false;
+    m_spriteIcon->setScale(m_iconScaleX * kEnlarged, m_iconScaleY * kEnlarged);
+    return true;
+}
+
+void CFarmMachineItemCell::onTouchMoved(const Touch& /*touch*/) { updateInfo(); }
+
+void CFarmMachineItemCell::onTouchEnded(const Touch& /*touch*/)
+{
+    hideInfo();
+    m_spriteIcon->setScale(m_iconScaleX, m_iconScaleY);
+}
+
+// The bar
+
+CFarmMachineBar* CFarmMachineBar::create(const std::vector<Record>& products, int kind)
+{
+    return engine::create<CFarmMachineBar>(products, kind);
+}
+
+CFarmMachineBar* CFarmMachineBar::create(const std::vector<int>& productFIDs, int kind)
+{
+    std::vector<Record> products;
+    for (const int fid : productFIDs) {
+        Record info = Record::create();
+        info.setInt("fid", fid);
+        products.push_back(info);
+    }
+    return create(products, kind);
+}
+
+CFarmMachineBar::CFarmMachineBar(const std::vector<Record>& products, int kind)
+{
+    spriteFrames().addSheet(kSheet);
+    const int n = static_cast<int>(products.size());
+    const float scaleY = n <= 2 ? static_cast<float>(n) / kCellsPerColumn * 1.02f : 1;
+    auto addBackground = [&](float x) {
+        NineSliceSprite* background = nullptr;
+        for (int layer = 0; layer < (kind == kFarmItemCellEvent ? 2 : 1); ++layer) {
+            background = NineSliceSprite::create("items_bar.png");
+            background->setAnchorPoint({0.5f, 1});
+            background->setScaleY(scaleY);
+            background->setPositionX(x);
+            addChild(background);
+        }
+        return background;
+    };
+
+    Sprite* background = addBackground(0);
+    m_size = background->getBoundingBox().size;
+    m_anchor = background->getAnchorPoint();
+    if (n > kCellsPerColumn) {
+        const float width = background->getBoundingBox().size.width;
+        background = addBackground(-width);
+        m_size.width += width;
+        m_anchor.x = width * (m_anchor.x + 1) / m_size.width;
+    }
+
+    const Size last = background->getContentSize();
+    const float y0 = background->getPosition().y - CGameConfig::autoLength(48.5f);
+    for (int i = 0; i < n; ++i) {
+        if (!products[i])
+            continue;
+        const Vec2 place{static_cast<float>(i / kCellsPerColumn) * -last.width,
+                         y0 - 0.32f * last.height * static_cast<float>(i % kCellsPerColumn)};
+        Sprite* cellBackground = Sprite::create("cellbg_big.png");
+        cellBackground->setPosition(place);
+        addChild(cellBackground);
+
+        CFarmMachineItemCell* cell = CFarmMachineItemCell::create(kind, products[i]);
+        cell->setPosition(place);
+        cell->setInitPos(place);
+        addChild(cell);
+        m_cells.emplace_back(cell);
+    }
+
+    if (kind == kFarmItemCellTown) {
+        m_doubleArrow = Sprite::create("farm_map_icon_doublearrow.png");
+        m_doubleArrow->setPosition(0.77f * m_size.width, -0.6f * m_size.height);
+        addChild(m_doubleArrow);
+    }
+}
+
+CFarmMachineItemCell* CFarmMachineBar::isCollisionItemCell(Vec2 worldPoint) const
+{
+    for (const auto& cell : m_cells)
+        if (cell->isCollision(worldPoint))
+            return cell;
+    return nullptr;
+}
+
+std::vector<CFarmMachineItemCell*> CFarmMachineBar::getOtherItemCells(const CFarmMachineItemCell* cell) const
+{
+    std::vector<CFarmMachineItemCell*> others;
+    for (const auto& each : m_cells)
+        if (each != cell)
+            others.push_back(each);
+    return others;
+}
+
+void CFarmMachineBar::setDoubleArrowIsShow(bool show)
+{
+    if (m_doubleArrow)
+        m_doubleArrow->setVisible(show);
+}
+
+void CFarmMachineBar::resetAllItemCells()
+{
+    for (const auto& cell : m_cells)
+        cell->updateForDrag(false);
+}
