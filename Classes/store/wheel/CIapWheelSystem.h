@@ -37,6 +37,9 @@ public:
     int caculateCurrentIapBeiValue();
     int getIapWheelBeiValue() const { return m_multiplier; }
 
+    /// The pack times the current multiplier.
+    int64_t getPrizeTotal() const;
+
     /// Whether the purchase under way was started from the wheel.
     bool isIapWheelSpin() const { return m_isWheelPurchase; }
     void setIapWheelSpin(bool underWay) { m_isWheelPurchase = underWay; }
