@@ -15,6 +15,7 @@ using namespace engine;
 
 namespace {
 constexpr int kFlyingIcons = 50;
+constexpr float kBuyGuardSeconds = 0.5f;
 constexpr float kCountWidth = 360;
 constexpr float kIconGap = 5;
 constexpr float kClockReplaySeconds = 5;
@@ -62,7 +63,7 @@ void CIapActivityLayer::bind(SceneBindings& scene)
     scene.member("_labelCost", _labelCost);
     scene.member("_btnBuy", _btnBuy);
     scene.member("_btnClose", _btnClose);
-    scene.onTap("onBuy", [] { CIapActivitySystem::config()->doBuy(); });
+    scene.onTap("onBuy", this, &CIapActivityLayer::onBuy);
     scene.onTap("onClose", this, &CIapActivityLayer::onClose);
 }
 
@@ -152,6 +153,15 @@ void CIapActivityLayer::onBought()
                         gems ? CGameConfig::getGemsWorldPos() : CGameConfig::getCoinsWorldPos());
     }
     CGameConfig::playSoundWithName("Freecoins.mp3");
+}
+
+void CIapActivityLayer::onBuy()
+{
+    // A second tap before the host's store has opened is the same purchase.
+    if (std::exchange(m_isAsking, true))
+        return;
+    scheduleOnce("buyGuard", kBuyGuardSeconds, [this] { m_isAsking = false; });
+    CIapActivitySystem::config()->doBuy();
 }
 
 void CIapActivityLayer::onClose()

@@ -28,6 +28,7 @@ private:
     void updateTimeLeft();
     void strikeOldPrice();
     void onBought();
+    void onBuy();
     void onClose();
 
     engine::Ref<engine::LayerColor> _layerBg;
@@ -44,4 +45,5 @@ private:
     engine::Ref<engine::Label> m_timeLeft;
     engine::Ref<neanim::NEAnimNode> m_clock;
     engine::Ref<neanim::NEAnimNode> m_star;
+    bool m_isAsking = false;
 };
