@@ -2,6 +2,7 @@
 #include "core/CGameData.h"
 #include "core/bridge/SNSGameHelper.h"
 #include "store/shop/CIapLayer.h"
+#include "store/vip/CVipSystem.h"
 #include "store/wheel/CIapWheelSpinLayer.h"
 #include "store/wheel/CIapWheelSystem.h"
 #include "tests/support/engine/Stage.h"
@@ -64,6 +65,15 @@ TEST_F(ShopScreens, PacksShowTheHostsAmountsAndADoubleTapBuysOnce)
     shot("shop_gems");
     EXPECT_THAT(m_bought, ElementsAre("coin50", "coin50", "gem100"));
     EXPECT_EQ(chips() + gems(), 0) << "the host credits packs";
+}
+
+TEST_F(ShopScreens, ClosingTheShopTakesInAPaymentThatTheHostReportedLate)
+{
+    answer(SNSGameHelper_getTotalPayment, [] { return 2000; });
+    ASSERT_EQ(CVipSystem::config()->getCurBaseVipID(), 0);
+    CGameConfig::showIapLayerWithType(kIapShopChips, nullptr);
+    ASSERT_TRUE(play("wait 1.5 \n tap CIapLayer/onClose \n await gone CIapLayer"));
+    EXPECT_EQ(CVipSystem::config()->getCurBaseVipID(), 2);
 }
 
 TEST_F(ShopScreens, TheDevelopersSwitchCreditsAtOnceAndTellsNobody)

@@ -13,6 +13,7 @@
 #include "store/review/CReviewAdLayer.h"
 #include "store/settings/CSettingLayer.h"
 #include "store/vip/CVipLayer.h"
+#include "store/wheel/CIapWheelSystem.h"
 #include "store/vip/CVipSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
@@ -196,6 +197,26 @@ TEST_F(StoreDialogs, TheReviewAdvertisementClosesAtATap)
     addToScene<CReviewAdLayer>();
     ASSERT_TRUE(
         play("wait 1.5 \n tap CReviewAdLayer/onClose \n expect shown CReviewAdLayer \n await gone CReviewAdLayer"));
+}
+
+TEST_F(StoreDialogs, ASaveThatArrivesWhileTheScreensAreOpenBreaksNone)
+{
+    startLobby(R"({"level": "8"})");
+    CIapWheelSystem::config()->setIapInfo("coin5", 5, 600'000);
+    CIapWheelSystem::config()->showIapWheelSpinLayer();
+    CGameConfig::showIapLayerWithType(kIapShopChips, nullptr);
+    addToScene<CVipLayer>();
+    CIapActivityLayer::create()->show(nullptr);
+    openSettings();
+    ASSERT_TRUE(play("wait 1"));
+
+    changeSave(R"({"level": "30", "coins": "5", "vipData": null, "iapActivityData": null, "iapWheelData": null})");
+    ASSERT_TRUE(play("wait 2"));
+    for (std::string_view target : {"CSettingLayer/onClose", "onBuy", "CIapActivityLayer/onClose", "onSelectBuy@3",
+                                    "CIapLayer/onClose", "onSpin"})
+        if (drive::locate(target))
+            ASSERT_TRUE(play(fmt::format("tap {} \n wait 1", target)));
+    EXPECT_EQ(CGameData::data()->getLevel(), 30);
 }
 
 } // namespace
