@@ -10,11 +10,12 @@
 #include "store/email/CSendingioLayer.h"
 #include "store/offer/CIapActivityLayer.h"
 #include "store/offer/CIapActivitySystem.h"
+#include "store/review/CGameRateLayer.h"
 #include "store/review/CReviewAdLayer.h"
 #include "store/settings/CSettingLayer.h"
 #include "store/vip/CVipLayer.h"
-#include "store/wheel/CIapWheelSystem.h"
 #include "store/vip/CVipSystem.h"
+#include "store/wheel/CIapWheelSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 #include "tests/support/game/SaveText.h"
@@ -197,6 +198,16 @@ TEST_F(StoreDialogs, TheReviewAdvertisementClosesAtATap)
     addToScene<CReviewAdLayer>();
     ASSERT_TRUE(
         play("wait 1.5 \n tap CReviewAdLayer/onClose \n expect shown CReviewAdLayer \n await gone CReviewAdLayer"));
+}
+
+TEST_F(StoreDialogs, TheRatingPromptStaysForAYesAndGoesForANo)
+{
+    startLobby();
+    addToScene<CIapSuccessLayer>();
+    addToScene<CGameRateLayer>();
+    ASSERT_TRUE(play("wait 1 \n tap onYes \n expect shown CGameRateLayer"));
+    shot("rate");
+    ASSERT_TRUE(play("tap onNo \n expect gone CGameRateLayer"));
 }
 
 TEST_F(StoreDialogs, ASaveThatArrivesWhileTheScreensAreOpenBreaksNone)
