@@ -1,5 +1,6 @@
 #include "casino/lobby/CMainMenu.h"
 
+#include "casino/popups/CLevelUpLayer.h"
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
@@ -493,7 +494,7 @@ void CMainMenu::onExpClick()
     if (CGameData::isLevelLocked(level + 1))
         showLevelLockedTip();
     else
-        notBuilt("CLevelUpLayer"); // CLevelUpLayer::showLayerWithLevel(level + 1, true, null, null)
+        CLevelUpLayer::showLayerWithLevel(level + 1, true, nullptr);
 }
 
 void CMainMenu::onVip()
