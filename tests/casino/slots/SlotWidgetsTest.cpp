@@ -44,6 +44,8 @@ TEST_F(SlotWidgets, TheHeartsButtonShowsTheCountAndOpensThePayTable)
     for (Node* child : hearts->getChildren())
         effects += child->getTag() == CSlotsFreeNode::kEffectTag && child->getParent() ? 1 : 0;
     EXPECT_EQ(effects, 1);
+    wait(1);
+    shot("hearts_button");
 
     hearts->setEnable(false);
     ASSERT_TRUE(play("wait 0.5 \n tap CSlotsFreeNode \n wait 0.5 \n expect gone CPaytableLayer"));
@@ -197,6 +199,21 @@ TEST_F(SlotWidgets, ABetTipShowsTheProductsOfOneSpinAndComesBackWhileFading)
 
     wait(4);
     EXPECT_FALSE(tip->getParent());
+}
+
+TEST_F(SlotWidgets, TheSecondBetTipShowsThePictureItIsGiven)
+{
+    CBetDesc2* tip = addToScene<CBetDesc2>();
+    tip->initShow();
+    tip->setContentAndTitle("icon_gems.png", "bet_des_title.png", false, 2);
+    ASSERT_TRUE(play("wait 0.5"));
+    shot("bet_tip_2");
+    auto* content = shown<Sprite>("m_spriteContent");
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->getFrame(), spriteFrames().getPicture("icon_gems.png"));
+    EXPECT_EQ(content->getScale(), 2);
+    EXPECT_EQ(shown<Sprite>("m_spriteBouns")->getFrame(), spriteFrames().getPicture("bet_des_coins2.png"));
+    EXPECT_EQ(shown<Sprite>("m_spriteSpin")->getFrame(), spriteFrames().getPicture("bet_des_xp2.png"));
 }
 
 class BetChange : public SlotWidgets, public CBetChangeDelegate {
