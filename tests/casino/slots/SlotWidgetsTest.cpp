@@ -4,9 +4,11 @@
 #include "casino/slots/CBetChangeLayer.h"
 #include "casino/slots/CBetDesc.h"
 #include "casino/slots/CSlotsFreeNode.h"
+#include "core/CDataConfig.h"
 #include "core/CGameData.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/Files.h"
 #include "store/vip/CVipSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
@@ -52,6 +54,15 @@ TEST_F(SlotWidgets, TheHeartsButtonShowsTheCountAndOpensThePayTable)
     hearts->setEnable(true);
     ASSERT_TRUE(play("tap CSlotsFreeNode \n wait 1.2 \n expect shown CPaytableLayer"));
     EXPECT_EQ(*CPaytableLayer::getInstance()->getPageFileName(1), "pt_1_1.pvr.ccz");
+}
+
+TEST_F(SlotWidgets, EveryMachineHasAllItsPayTablePages)
+{
+    int machines = 0;
+    for (int fid = 1; CDataConfig::config()->checkHasMachineDataWithFID(fid); ++fid, ++machines)
+        for (int page = 1; page <= CSlotMachine::getPaytablePageNum(); ++page)
+            EXPECT_TRUE(files().exists(fmt::format("pt_{}_{}.pvr.ccz", fid, page))) << fid << " " << page;
+    EXPECT_EQ(machines, 17);
 }
 
 TEST_F(SlotWidgets, ThePayTableWrapsAroundAndKeepsOnlyItsPage)
