@@ -141,7 +141,8 @@ void CWarehouseLayer::hide()
     m_closing = true;
     forgetInstance();
     m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(0.2f, 0), removeSelf()));
+    m_layerBg->runAction(fadeTo(0.2f, 0));
+    runAction(sequence(delay(0.2f), removeSelf()));
 }
 
 void CWarehouseLayer::onClose()
@@ -159,10 +160,8 @@ void CWarehouseLayer::onIncrease()
     m_closing = true;
     CGameGuideSystem::config()->completeGameGuide(kGuideIncrease);
     CGameGuideSystem::removeAlert(m_btnIncrease);
-    Node* scene = getParent();
     removeFromParent();
-    if (scene)
-        scene->addChild(CWarehouseUpgradeLayer::createLayer());
+    director().getRunningScene()->addChild(CWarehouseUpgradeLayer::createLayer());
 }
 
 // The upgrade
@@ -242,8 +241,11 @@ void CWarehouseUpgradeLayer::updateWarehouse()
 void CWarehouseUpgradeLayer::onUpgrade()
 {
     CWarehouseSystem& warehouse = *CWarehouseSystem::config();
-    if (!warehouse.canLevelUp())
+    if (!warehouse.canLevelUp()) {
+        // A save may have arrived since the popup last looked.
+        updateWarehouse();
         return;
+    }
     warehouse.levelUp();
     updateWarehouse();
     CGameGuideSystem::config()->completeGameGuide(kGuideUpgrade);

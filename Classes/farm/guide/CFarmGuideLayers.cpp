@@ -1,0 +1,155 @@
+#include "farm/guide/CFarmGuideLayers.h"
+
+#include "core/CGameConfig.h"
+#include "core/CLocalizedSystem.h"
+#include "engine/actions/Actions.h"
+#include "ui/GameUtilsUi.h"
+#include "ui/guide/CGameGuideSystem.h"
+#include "ui/popups/RunningScene.h"
+
+using namespace engine;
+using namespace engine::action;
+
+namespace {
+constexpr uint8_t kShadeOpacity = 156;
+constexpr float kPauseBetweenShows = 1.0f;
+
+std::string localized(std::string_view key) { return CGameConfig::getLocalizedString(key); }
+} // namespace
+
+// The explanation
+
+CFarmGuideAlertLayer* CFarmGuideAlertLayer::popLayer(int step, const Callback& onClose)
+{
+    if (CFarmGuideAlertLayer* open = getInstance())
+        return open;
+    return addToRunningScene(create(step, onClose));
+}
+
+CFarmGuideAlertLayer::CFarmGuideAlertLayer(int step, const Callback& onClose) : m_step(step)
+{
+    m_onClose = onClose;
+    setTouchEnabled(true);
+    addChild(CGameConfig::createNode("ccb/ui_gameguide_alert.ccbi", this));
+    GameUtils::setButtonSelectImage(m_btnClose);
+    setBGNode(m_layerBG, m_spriteContainer);
+
+    m_nodeWheatLand->setVisible(step == kStepResources);
+    m_nodeMill->setVisible(step == kStepMachines);
+    m_labelDesc->setText("");
+    m_labelDesc1->setText("");
+    m_labelDesc2->setText("");
+    if (step == kStepResources) {
+        m_labelDesc1->setText(localized("You can collect the Wheat resource by playing the Wild Wheat slot."));
+        m_labelDesc2->setText(
+            localized("As you gain higher levels you\u2019ll be able to unlock more slot machines, and "
+                      "collect even more resources."));
+    } else if (step == kStepMachines) {
+        m_labelDesc->setText(localized("The resources you collect from playing slots can be placed in various farm "
+                                       "machinery to produce new items, which can then be used to fulfil orders. "
+                                       "Expand your farm, one step at a time!"));
+    }
+    appear();
+}
+
+void CFarmGuideAlertLayer::bind(SceneBindings& scene)
+{
+    scene.member("m_layerBG", m_layerBG);
+    scene.member("m_spriteContainer", m_spriteContainer);
+    scene.member("m_nodeWheatLand", m_nodeWheatLand);
+    scene.member("m_nodeMill", m_nodeMill);
+    scene.member("m_btnClose", m_btnClose);
+    scene.member("m_btnOK", m_btnOK);
+    scene.member("m_labelDesc", m_labelDesc);
+    scene.member("m_labelDesc1", m_labelDesc1);
+    scene.member("m_labelDesc2", m_labelDesc2);
+    scene.member("m_spriteDesc", m_spriteDesc);
+    scene.onTap("onClose", this, &CFarmGuideAlertLayer::onClose);
+}
+
+void CFarmGuideAlertLayer::onClose()
+{
+    if (isDisappearing())
+        return;
+    CGameGuideSystem::config()->completeGameGuide(m_step);
+    if (m_onClose) {
+        const Callback onClose = m_onClose;
+        m_onClose = Callback();
+        onClose();
+    }
+    forgetInstance();
+    disappear();
+}
+
+// The machine how-to
+
+CFarmMachineGuideLayer* CFarmMachineGuideLayer::popLayer()
+{
+    if (CFarmMachineGuideLayer* open = getInstance())
+        return open;
+    return addToRunningScene(create());
+}
+
+CFarmMachineGuideLayer::CFarmMachineGuideLayer()
+{
+    setTouchEnabled(true);
+    addChild(CGameConfig::createNode("ccb/ui_farm_machineguide.ccbi", this));
+    GameUtils::setButtonSelectImage(m_btnClose);
+    m_btnClose->setEnabled(false);
+    m_animation = GameUtils::createAnimWithFile("farm_processmachine_guide.ani", m_spriteAni, 0, {0, 0});
+    if (m_animation)
+        m_animation->playAnimation("Animation_stop");
+    show();
+}
+
+void CFarmMachineGuideLayer::bind(SceneBindings& scene)
+{
+    scene.member("m_layerBG", m_layerBG);
+    scene.member("m_spriteContainer", m_spriteContainer);
+    scene.member("m_btnClose", m_btnClose);
+    scene.member("m_spriteAni", m_spriteAni);
+    scene.onTap("onClose", this, &CFarmMachineGuideLayer::onClose);
+}
+
+void CFarmMachineGuideLayer::show()
+{
+    m_layerBG->setOpacity(0);
+    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
+    m_spriteContainer->setScale(0.4f);
+    m_spriteContainer->runAction(
+        sequence(easeElasticOut(scaleTo(1, 1), 1), call(this, &CFarmMachineGuideLayer::playAnimation)));
+    CGameConfig::playSoundWithName("carte.mp3");
+}
+
+void CFarmMachineGuideLayer::playAnimation()
+{
+    if (!m_animation || m_closing)
+        return;
+    m_animation->setDelegate(this);
+    m_animation->playAnimation("Animation_play");
+    m_animation->setCurrentAnimationLoop(false);
+}
+
+void CFarmMachineGuideLayer::animationEnded(neanim::NEAnimNode* /*node*/, std::string_view animationName)
+{
+    if (animationName == "Animation_play")
+        m_btnClose->setEnabled(true);
+    scheduleOnce("replay", kPauseBetweenShows, [this] { playAnimation(); });
+}
+
+void CFarmMachineGuideLayer::onClose()
+{
+    if (m_closing || !m_btnClose->isEnabled())
+        return;
+    CGameGuideSystem::config()->completeGameGuide(kStep);
+    hide();
+}
+
+void CFarmMachineGuideLayer::hide()
+{
+    m_closing = true;
+    forgetInstance();
+    m_spriteContainer->setVisible(false);
+    m_layerBG->runAction(fadeTo(0.2f, 0));
+    runAction(sequence(delay(0.2f), removeSelf()));
+}
