@@ -13,7 +13,7 @@
 #include <regex>
 
 using namespace engine;
-using testing::Gt;
+using testing::Ge;
 
 namespace {
 
@@ -26,7 +26,17 @@ protected:
         CGameData::data()->setSlotMachineWithFID(fid);
         CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
         EXPECT_TRUE(play("await shown CGameLayer \n await gone CLoadingLayer"));
+        dismissPopups();
         return CGameLayer::getInstance();
+    }
+
+    /// Answers the host's notices, such as the lobby's, and closes a level-up, which waits for the player.
+    void dismissPopups()
+    {
+        while (session().alert())
+            session().answerAlert(1);
+        if (shown("onContinue"))
+            tapAt(drive::locate("onContinue").value());
     }
 
     static int64_t chips() { return CGameData::data()->getCoins(); }
@@ -36,6 +46,7 @@ protected:
     void waitUntilIdle(CGameLayer& screen, double seconds = 30)
     {
         for (double waited = 0; waited < seconds; waited += 0.1) {
+            dismissPopups();
             if (screen.getSpinState() == CSlotScreen::kSpinIdle && !screen.getSpinTable()->isSpinning() &&
                 !screen.isAutoSpin() && !screen.isFreeSpinMode())
                 return;
@@ -132,40 +143,41 @@ TEST_F(SlotScreen, ASaveThatArrivesDuringASpinLeavesTheScreenWorking)
 
 TEST_F(SlotScreen, FreeSpinWinningsArePaidOnceWhetherThePlayerLeavesOrRestarts)
 {
-    // Two free spins left, and 5,000 already won by earlier ones.
+    // Six free spins left, and 5,000 already won by earlier ones.
     startGameWithoutTutorial(
         R"({"coins": "1000000", "level": "30",
-            "machineData": {"machine-1": {"freeSpinNum": "2", "freeBet": "100", "freeSpinWin": "5000"}}})");
+            "machineData": {"machine-1": {"freeSpinNum": "6", "freeBet": "100", "freeSpinWin": "5000"}}})");
     CGameLayer* screen = enterMachine(1);
     ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->isFreeSpinMode());
     const int64_t start = chips();
 
-    // The first one runs by itself; the player leaves while the second turns, and the game restarts.
-    for (int i = 0; i < 200 && machine().getFreeSpinNum() > 0; ++i)
+    // They resume by themselves; the player leaves after two of them, and the game restarts.
+    for (int i = 0; i < 300 && machine().getFreeSpinNum() > 4; ++i)
         wait(0.1);
-    ASSERT_EQ(machine().getFreeSpinNum(), 0);
     CLoadingLayer::showWithNexSceneType(kNextSceneLobby);
-    wait(5);
-    const int64_t won = storedSave().getRecord("machineData").getRecord("machine-1").getInt64("freeSpinWin");
-    EXPECT_THAT(won, Gt(5000));
+    ASSERT_TRUE(play("await shown CLobbyLayer \n await gone CLoadingLayer"));
+    const Record stored = storedSave().getRecord("machineData").getRecord("machine-1");
+    EXPECT_GT(stored.getInt("freeSpinNum"), 0);
+    EXPECT_THAT(stored.getInt64("freeSpinWin"), Ge(5000));
     EXPECT_EQ(storedSave().getInt64("coins"), start);
     restart();
 
-    // Back on the machine, what they won is paid, without the spin that was cut short.
+    // Back on the machine, the rest of them run, and all that they won is paid at their end.
     screen = enterMachine(1);
     ASSERT_TRUE(screen);
     ASSERT_TRUE(screen->isFreeSpinMode());
     waitUntilIdle(*screen);
     const int64_t paid = chips() - start;
-    EXPECT_EQ(paid, won);
+    EXPECT_EQ(paid, 5000 + spinTotals(1)[2].wins);
     EXPECT_FALSE(save().getRecord("machineData").getRecord("machine-1").has("freeSpinWin"));
 
-    // Nothing is paid again after a restart.
+    // Nothing is paid again after another restart.
     CLoadingLayer::showWithNexSceneType(kNextSceneLobby);
-    wait(3);
+    ASSERT_TRUE(play("await shown CLobbyLayer \n await gone CLoadingLayer"));
     restart();
     screen = enterMachine(1);
+    ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->isFreeSpinMode());
     EXPECT_EQ(chips() - start, paid);
 }
@@ -187,8 +199,10 @@ TEST_P(AutoSpin, TwoThousandSpinsNeverStallAndBalanceToTheChip)
         screen->onSelectAutoSpinWithNum(kSpins - paidSpins);
         for (int i = 0; i < 200000 && (screen->isAutoSpin() || screen->isFreeSpinMode() ||
                                        screen->getSpinState() != CSlotScreen::kSpinIdle);
-             ++i)
+             ++i) {
             step(6);
+            dismissPopups();
+        }
         ASSERT_EQ(screen->getSpinState(), CSlotScreen::kSpinIdle) << "stalled after " << paidSpins << " spins";
         paidSpins = spinTotals(GetParam())[1].spins;
     }
