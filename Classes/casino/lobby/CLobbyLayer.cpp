@@ -9,11 +9,14 @@
 #include "core/NotBuilt.h"
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
+#include "core/cloud/UserDocumentManager.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/dailylogin/CDailyLoginSystem.h"
@@ -22,6 +25,7 @@
 #include "events/tasks/CTasksActivitySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "farm/orders/COrderSystem.h"
+#include "farm/warehouse/CWarehouseLayer.h"
 #include "store/facebook/CFBSystem.h"
 #include "store/offer/CIapActivitySystem.h"
 #include "ui/CTipUpdateNode.h"
@@ -455,7 +459,9 @@ void CLobbyLayer::checkForShowDialog()
         } else {
             shown = checkForLoginDialog();
         }
-        if (CUpdateBonusSystem::config()->showUpdateBonusTipIfNeeded() || shown)
+        // The host shows one alert at a time: the notice waits for a lobby where no sync may be asking the player.
+        const bool syncing = UserDocumentManager::getInstance()->isSyncing();
+        if ((!syncing && CUpdateBonusSystem::config()->showUpdateBonusTipIfNeeded()) || shown)
             return;
         if (CIapActivitySystem::config()->canAutoPopup()) {
             notBuilt("CIapActivityLayer"); // CIapActivityLayer::create()->show(this)
@@ -494,8 +500,8 @@ void CLobbyLayer::checkForShowDialog()
 
 // Buttons
 
-void CLobbyLayer::onOrder() { notBuilt("COrdersLayer"); }        // with the lobby as its delegate, on the running scene
-void CLobbyLayer::onWarehouse() { notBuilt("CWarehouseLayer"); } // on the running scene
+void CLobbyLayer::onOrder() { notBuilt("COrdersLayer"); } // with the lobby as its delegate, on the running scene
+void CLobbyLayer::onWarehouse() { director().getRunningScene()->addChild(CWarehouseLayer::create()); }
 void CLobbyLayer::onFarm() { CLoadingLayer::showWithNexSceneType(kNextSceneFarm); }
 
 void CLobbyLayer::onTown()

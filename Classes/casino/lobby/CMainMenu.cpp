@@ -26,6 +26,7 @@ constexpr int kWarehouseFullStep = 34;
 constexpr int kFarmTutorialSteps[] = {12, 49, 19, 28, 34};
 
 constexpr float kLobbyVipScale = 1.3f;
+constexpr engine::Vec2 kVipBadgeOffset{54, 22};
 constexpr float kHiddenOffset = 90;
 constexpr float kSlideSeconds = 0.25f;
 constexpr float kBounceScale = 1.3f;
@@ -385,7 +386,8 @@ void CMainMenu::playVipBtnAni()
         return;
     if (!m_vipBadge) {
         m_vipBadge = Sprite::create("tip_warning.png");
-        m_vipBadge->setPosition(m_vipHome);
+        // On the badge's corner, so that it does not hide the level.
+        m_vipBadge->setPosition(m_vipHome + CGameConfig::autoPosition(kVipBadgeOffset));
         m_btn_Vip->getParent()->addChild(m_vipBadge, 1);
         m_vipBadgeScale = m_vipBadge->getScale();
     }

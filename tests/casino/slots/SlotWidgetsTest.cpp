@@ -142,7 +142,7 @@ TEST_F(AutoSpinAtLevel38, OpenCountsCloseThePanelAndStartAndTwoHundredNeedsTheVi
 
     ASSERT_FALSE(CVipSystem::config()->checkCurVipLevelIsAutoSpin200());
     m_node->show();
-    ASSERT_TRUE(play("wait 0.6 \n tap onAuto200"));
+    ASSERT_TRUE(play("wait 0.6 \n tap onAuto200 \n wait 0.6"));
     shot("auto_spin_vip_tip");
     EXPECT_EQ(tipText(), "Unlocks at VIP2 !");
     EXPECT_EQ(m_chosen.size(), 4u);
