@@ -215,6 +215,23 @@ TEST_F(Lobby, TheVipButtonJigglesAboutOneHome)
     EXPECT_EQ(vip->getPosition(), home);
 }
 
+TEST_F(Lobby, TheExperienceBarPreviewsTheNextLevelUpToTheCap)
+{
+    startRules(R"({"level": "168"})");
+    addToScene<CMainMenu>()->setMentType_New(kSceneLobby);
+    auto* tip = shown<MenuItem>("m_btnLevelLockedTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getScale(), 0);
+    ASSERT_TRUE(play("tap onExpClick \n wait 0.5 \n expect gone CLevelUpLayer"));
+    EXPECT_EQ(tip->getScale(), 1);
+    shot("level_cap_tip");
+    ASSERT_TRUE(play("wait 2"));
+    EXPECT_EQ(tip->getScale(), 0);
+
+    data()->resetLevel(5);
+    ASSERT_TRUE(play("tap onExpClick \n wait 1 \n expect shown CLevelUpLayer"));
+}
+
 TEST_F(Lobby, AClosedTopBarIsNoLongerRefreshed)
 {
     startRules();
