@@ -141,6 +141,15 @@ TEST_F(Lobby, AShortfallOfFarmCoinsIsMadeUpWithGems)
     EXPECT_EQ(room->getState(), kRoomBuilding);
 }
 
+TEST_F(Lobby, TheShortcutsOpenTheOrderBoardAndTheWarehouse)
+{
+    enterLobby(R"({"level": "10"})");
+    ASSERT_TRUE(play("tap onOrder \n wait 1 \n expect shown COrdersLayer"));
+    shot("lobby_orders");
+    ASSERT_TRUE(play("tap COrdersLayer/onClose \n wait 1 \n await gone COrdersLayer \n tap onWarehouse \n wait 1 \n "
+                     "expect shown CWarehouseLayer"));
+}
+
 TEST_F(Lobby, TheTownOpensAtLevel105ForItsPrice)
 {
     enterLobby(R"({"level": "104", "farmcoins": "30000"})");
