@@ -181,7 +181,13 @@ TEST_F(FarmMap, ASaveArrivingWhileTheFarmIsOpenIsShownWithoutHarm)
 
 TEST_F(FarmMap, BothMapsShowTheirWorld)
 {
-    openFarm(R"({"level": "110", "villeIsOpened": "1"})");
+    CGameConfig::setIsCloseGameGuide(true);
+    startRules(R"({"level": "150", "villeIsOpened": "1"})");
+    for (const int type : {11, 12, 13, 25, 14, 15, 30, 16, 17, 50, 89, 4, 26, 27, 28, 31, 32, 33, 34, 35})
+        CFarmBuildSystem::config()->setFarmBuildingStatusWithFarmBuildingFID(type, kBuildingStatusOpen);
+    director().replaceScene(Scene::create(CFarmLayer::create("normal")));
+    wait(1);
+    shot("farm_home");
     EXPECT_NE(map().getFarmObject(11), nullptr);
     EXPECT_NE(map().getFarmObject(4), nullptr);
     EXPECT_FALSE(map().getFarmMapCells().empty());
