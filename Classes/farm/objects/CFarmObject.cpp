@@ -16,7 +16,9 @@
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
 #include "farm/orders/COrderSystem.h"
+#include "farm/orders/COrdersLayer.h"
 #include "farm/scene/CFarmLayer.h"
+#include "farm/shop/CFarmPlayerShop.h"
 #include "farm/shop/CPlayerShopSystem.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
@@ -271,6 +273,13 @@ bool CFarmObject::rectsContain(const std::vector<Rect>* rects, Vec2 origin, Vec2
 
 bool CFarmObject::checkForCollision(Vec2 point) { return rectsContain(m_collisionRects, lookOrigin(), point); }
 
+void CFarmObject::tapFromGuide(Vec2 location)
+{
+    const CFarmMap* map = CFarmMap::getInstance();
+    if (map && checkForCollision(map->getContainer()->convertToNodeSpace(location)))
+        executeFunc(location);
+}
+
 void CFarmObject::changeStatus(_FarmObjectStatus status)
 {
     m_status = status;
@@ -300,7 +309,8 @@ std::string CFarmObject::getObjectAnimFileName() const
 
     int stars = getStarLevel();
     // The new star's art waits for its celebration.
-    if (CFarmBuildSystem::config()->getIsNeedPlayStarLevelLevelup(m_type))
+    const bool isBuilding = m_category == kFarmCategorySlotMachine || m_category == kFarmCategoryMachine;
+    if (isBuilding && CFarmBuildSystem::config()->getIsNeedPlayStarLevelLevelup(m_type))
         --stars;
     if (stars >= 1 && stars <= CFarmMachineSystem::kMaxStarLevel)
         name += fmt::format("_{}", stars);
@@ -494,9 +504,13 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
     case kWarehouse: addToRunningScene(CWarehouseLayer::create()); return;
     case kOrderPanel:
     case kOrderBoard:
-    case kSecondOrderBoard: notBuilt("COrdersLayer"); return; // COrdersLayer::create() on the running scene
-    case kPlayerShop: notBuilt("CFarmPlayerShop"); return;    // CFarmPlayerShop::getInstance() on the running scene
-    case kShip: notBuilt("CFarmShip"); return;                // the ship board when the ship is in port
+    case kSecondOrderBoard: addToRunningScene(COrdersLayer::create()); return;
+    case kPlayerShop:
+        // The one shop window, unless it is already up.
+        if (CFarmPlayerShop* shop = CFarmPlayerShop::getInstance(); !shop->getParent())
+            addToRunningScene(shop);
+        return;
+    case kShip: notBuilt("CFarmShip"); return; // the ship board when the ship is in port
     case kPrizeWheel:
         if (farm && CGameData::data()->getLevel() < kWheelLevel) {
             if (CFarmMap* map = CFarmMap::getInstance())
