@@ -2,6 +2,7 @@
 
 #include "casino/achievements/CAchievementSystem.h"
 #include "casino/effects/CSceneEffectShuYe.h"
+#include "casino/lobby/CMainMenu.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/slots/SlotPopups.h"
@@ -83,7 +84,10 @@ CGameLayer::CGameLayer()
     spriteFrames().addSheet(fmt::format("room_ui_{}.plist", m_machine->getFID()));
     spriteFrames().addSheet("icon_product.plist");
     Node* scene = CGameConfig::createNode("ccb/ui_game.ccbi", this);
-    notBuilt("CMainMenu");      // CMainMenu::createLayer() into m_nodeMainMenu, setMentType_New(1), setMainMenu
+    CMainMenu* bar = CMainMenu::createLayer();
+    m_nodeMainMenu->addChild(bar);
+    bar->setMentType_New(kSceneSlotMachine);
+    CGameConfig::setMainMenu(bar);
     notBuilt("CSlotsFreeNode"); // the hearts, into m_nodeFreeInfo
     notBuilt("CWarehouseNode"); // into m_nodeWarehouse, and CWarehouseSystem::setWarehouseNode
     notBuilt("CAutoSpinNode");  // into m_nodeAutoSpin, banner height autoLength(80)

@@ -1,5 +1,6 @@
 #include "core/loading/Screens.h"
 
+#include "casino/lobby/CLobbyLayer.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/slots/CGameLayer.h"
 #include "core/CGameConfig.h"
@@ -11,8 +12,9 @@ using namespace engine;
 namespace {
 Node* createLobby()
 {
-    notBuilt("CLobbyLayer"); // createLayer(), initWithLobbyType(CGameConfig::getWorldType()), and return it
-    return nullptr;
+    CLobbyLayer* lobby = CLobbyLayer::createLayer();
+    lobby->initWithLobbyType(CGameConfig::getWorldType() == kWorldTown ? kLobbyTown : kLobbyHomeFarm);
+    return lobby;
 }
 
 Node* createSlotScreen()
