@@ -33,6 +33,10 @@ struct Options {
     /// The clock moves only with the frames.
     bool virtualTime = false;
 
+    /// Without a window, each frame first waits for the answers of the requests under way, so that the network takes
+    /// no time on that clock and a run goes the same way each time.
+    bool instantNetwork = false;
+
     /// Takes the place of the stored save.
     std::optional<std::string> saveText;
 };

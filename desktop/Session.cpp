@@ -13,6 +13,7 @@
 #include "desktop/services/Services.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
 #include "engine/resources/Files.h"
 #include "engine/resources/Settings.h"
 #include "engine/scene/Director.h"
@@ -120,6 +121,8 @@ bool Session::isExitRequested() const { return m_host->exitRequested; }
 
 void Session::step()
 {
+    if (m_host->options.instantNetwork)
+        httpClient().waitUntilIdle();
     director().step();
     endFrame();
 }

@@ -44,10 +44,18 @@ void AudioPlayer::resumeMusic() { audio().resumeMusic(); }
 void AudioPlayer::stopMusic() { audio().stopMusic(); }
 bool AudioPlayer::isMusicPlaying() { return audio().isMusicPlaying(); }
 
-void AudioPlayer::playEffectWithFile(std::string_view file, bool loop)
+unsigned AudioPlayer::playEffectWithFile(std::string_view file, bool loop)
 {
-    if (soundOn)
-        lastEffect = audio().playEffect(file, loop);
+    if (!soundOn)
+        return Audio::kNoEffect;
+    lastEffect = audio().playEffect(file, loop);
+    return lastEffect;
+}
+
+void AudioPlayer::stopEffect(unsigned effect)
+{
+    if (effect != Audio::kNoEffect)
+        audio().stopEffect(effect);
 }
 
 void AudioPlayer::stopCurrentEffect() { audio().stopEffect(lastEffect); }

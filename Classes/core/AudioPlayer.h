@@ -14,7 +14,9 @@ public:
     static void stopMusic();
     static bool isMusicPlaying();
 
-    static void playEffectWithFile(std::string_view file, bool loop = false);
+    /// The id stops that effect alone; 0 when nothing plays.
+    static unsigned playEffectWithFile(std::string_view file, bool loop = false);
+    static void stopEffect(unsigned effect);
 
     /// Stops the effect that was started last.
     static void stopCurrentEffect();

@@ -65,7 +65,9 @@ public:
     static void playMusicWithName(std::string_view file, bool loop = true);
 
     /// With `remote`, a downloaded file of that name is preferred.
-    static void playSoundWithName(std::string_view file, bool loop = false, bool remote = false);
+    /// The id stops that sound alone, whatever plays after it.
+    static unsigned playSoundWithName(std::string_view file, bool loop = false, bool remote = false);
+    static void stopSoundWithId(unsigned sound);
     static void playMusicWithRemoteName(std::string_view path);
     static void playSoundWithRemoteName(std::string_view path);
     static void playButtonSound() { playSoundWithName("click.mp3"); }

@@ -34,11 +34,13 @@ void CGameConfig::playMusicWithName(std::string_view file, bool loop)
     AudioPlayer::playMusicWithFile(soundPath(file), loop);
 }
 
-void CGameConfig::playSoundWithName(std::string_view file, bool loop, bool remote)
+unsigned CGameConfig::playSoundWithName(std::string_view file, bool loop, bool remote)
 {
     const std::string download = remote ? getAndCheckDownloadFilePath(file) : std::string();
-    AudioPlayer::playEffectWithFile(download.empty() ? soundPath(file) : download, loop);
+    return AudioPlayer::playEffectWithFile(download.empty() ? soundPath(file) : download, loop);
 }
+
+void CGameConfig::stopSoundWithId(unsigned sound) { AudioPlayer::stopEffect(sound); }
 
 void CGameConfig::playMusicWithRemoteName(std::string_view path) { AudioPlayer::playMusicWithFile(path, true); }
 void CGameConfig::playSoundWithRemoteName(std::string_view path) { AudioPlayer::playEffectWithFile(path); }

@@ -33,6 +33,8 @@ void SlotReturn(benchmark::State& state)
     const double payback = percent(tally.won, tally.staked);
     state.SetLabel(CDataConfig::config()->getMachineNameWithFID(fid));
     state.counters["return%"] = payback;
+    state.counters["from_lines%"] = percent(tally.wonOnLines, tally.staked);
+    state.counters["from_cascades%"] = percent(tally.wonInCascades, tally.staked);
     state.counters["from_free%"] = percent(tally.wonInFreeSpins, tally.staked);
     state.counters["hit%"] = percent(tally.hits, tally.paidSpins);
     state.counters["longest_cascade"] = tally.longestCascade;

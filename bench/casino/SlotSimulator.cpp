@@ -59,7 +59,10 @@ int64_t SlotSimulator::payLines(SlotWindow& window, bool free)
     int64_t win = 0;
     for (int drops = 1; drops <= kEndlessCascade; ++drops) {
         const std::vector<CLine> lines = findWinningLines(m_machine, window, free);
-        win += getLinesWin(m_machine, lines, m_lineBet, free);
+        const int64_t dropWin = getLinesWin(m_machine, lines, m_lineBet, free);
+        win += dropWin;
+        if (!free)
+            (drops == 1 ? m_tally.wonOnLines : m_tally.wonInCascades) += dropWin;
         if (lines.empty() || m_machine.getMachineType() != kMachineCascading)
             break;
 

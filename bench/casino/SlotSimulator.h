@@ -14,6 +14,8 @@ public:
         int64_t hits = 0; ///< Paid spins that won chips.
         int64_t staked = 0;
         int64_t won = 0;
+        int64_t wonOnLines = 0;    ///< By the first drop of a paid spin.
+        int64_t wonInCascades = 0; ///< By the further drops of a paid spin.
         int64_t wonInFreeSpins = 0;
         int longestCascade = 0;
     };

@@ -53,6 +53,18 @@ TEST_F(Ghost, BothRowsCountAPaidSpinAndTheDailyLimitStartsOverAtALoad)
     EXPECT_EQ(activity().getCounters().notShowSpinNum, 2);
 }
 
+TEST_F(Ghost, ADeliveredSaveWithoutCountersStartsThemAfresh)
+{
+    startRules(R"({"coins": "5"})");
+    activity().spinOperation(0, 100, false);
+    ASSERT_EQ(activity().getCounters().showNum, 1);
+
+    changeSave(R"({"coins": "6"})");
+    EXPECT_EQ(activity().getCounters().showNum, 0);
+    EXPECT_EQ(activity().getCounters().notShowSpinNum, 0);
+    EXPECT_EQ(activity().getCounters().continuousSpinNum, 0);
+}
+
 TEST_F(Ghost, AChestComesAfterTwoHoursAndIsSaved)
 {
     startRules();

@@ -17,7 +17,7 @@ int fail(std::string_view problem)
 
 int main(int argc, char** argv)
 {
-    desktop::Options options{.virtualTime = true};
+    desktop::Options options{.virtualTime = true, .instantNetwork = true};
     std::string scriptFile;
     std::string saveFile;
     std::vector<std::string> changes;

@@ -126,6 +126,12 @@ public:
     /// Ignored when it would leave fewer than none.
     void addFreeSpinNum(int delta);
 
+    /// What the running free spins have won and not yet paid. It stays with the machine, so that leaving or
+    /// restarting keeps it, until the free spins end.
+    int64_t getFreeSpinWin() const { return m_save.getInt64("freeSpinWin"); }
+    void addFreeSpinWin(int64_t win) { m_save.addInt("freeSpinWin", win); }
+    void resetFreeSpinWin() { m_save.remove("freeSpinWin"); }
+
     // Counters
 
     /// Counts a spin for the machine and the player, and saves now and then.

@@ -1,6 +1,8 @@
 #include "core/loading/Screens.h"
 
+#include "casino/lobby/CLobbyLayer.h"
 #include "casino/machine/CSlotMachine.h"
+#include "casino/slots/CGameLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
@@ -10,8 +12,9 @@ using namespace engine;
 namespace {
 Node* createLobby()
 {
-    notBuilt("CLobbyLayer"); // createLayer(), initWithLobbyType(CGameConfig::getWorldType()), and return it
-    return nullptr;
+    CLobbyLayer* lobby = CLobbyLayer::createLayer();
+    lobby->initWithLobbyType(CGameConfig::getWorldType() == kWorldTown ? kLobbyTown : kLobbyHomeFarm);
+    return lobby;
 }
 
 Node* createSlotScreen()
@@ -19,8 +22,8 @@ Node* createSlotScreen()
     const CSlotMachine* machine = CGameData::data()->getSlotMachine();
     if (machine && machine->getMachineType() == kMachineFireAndIce)
         notBuilt("CGameLayer2"); // return CGameLayer2::createLayer();
-    else
-        notBuilt("CGameLayer"); // return CGameLayer::createLayer();
+    else if (machine)
+        return CGameLayer::createLayer();
     return nullptr;
 }
 

@@ -59,9 +59,10 @@ std::optional<std::string> CGhostActivity::getActivityIDByType(EActivity_Type ty
 void CGhostActivity::setUserFlyActivityInfo(Record save)
 {
     m_save = std::move(save);
+    // A save without counters starts them at nothing rather than going on with the last save's.
     if (!checkActivityOpenState(kGhostActivityID))
         m_save.remove(kGhostActivityID);
-    else if (m_save.has(kGhostActivityID))
+    else
         loadCounters(m_save.getRecord(kGhostActivityID));
 
     m_chest = m_save.ensureRecord(kChestActivityID);

@@ -98,6 +98,10 @@ void CGameGuideSystem::setGameGuideStatusWithFID(int fid, int status)
         entry.setInt("status", status);
         return;
     }
+    // An overlay marks its step once more as it leaves, and an old user's ship steps are marked at every load: each
+    // step is reported once.
+    if (isStepComplete(entry))
+        return;
     CDataCollectSystem::completeGameGuide(step.getString("Name"));
     entry.setBool("isCompleteSingle", true);
     checkGameGuideStatusGroupIsComplete(step.getInt("Group"));

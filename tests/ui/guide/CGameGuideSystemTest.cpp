@@ -103,6 +103,24 @@ TEST_F(Tutorial, AnInterruptedGroupStartsAgainAndAFinishedOneDoesNot)
     EXPECT_EQ(save().getRecord("gameGuideData").getRecord(2).get("status").asString(), "2");
 }
 
+TEST_F(Tutorial, AStepIsReportedOnceHoweverOftenItIsMarkedDone)
+{
+    start({{3}, {4}});
+    guide().getGameGuideBaseDataWithFID(3).setInt("Type", 1);
+    Node* screen = addNode();
+    // The overlay marks its step done once more as it completes.
+    ASSERT_TRUE(guide().checkForAddGameGuide(3, nullptr, screen));
+    ASSERT_NE(screen->getChildByTag(kGameGuideTagBase + 3), nullptr);
+
+    forgetCalls();
+    guide().completeGameGuide(3);
+    guide().setGameGuideStatusWithFID(4, kGuideDone);
+    guide().setGameGuideStatusWithFID(4, kGuideDone);
+    EXPECT_THAT(events(), ElementsAre(HasSubstr("Step3"), HasSubstr("Step4")));
+    EXPECT_THAT(screen->getChildren(), IsEmpty());
+    EXPECT_EQ(status(3), kGuideDone);
+}
+
 TEST_F(Tutorial, OldPlayersAreSparedTheFarmOpeningAndTheSwitchClosesEverything)
 {
     start({{0}, {1}, {41}}, R"({"gameGuideData": {"0": {"status": "2"}}})");

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "casino/slots/CSlotScreen.h"
+#include "engine/scene/Scene.h"
+#include "ui/OpenInstance.h"
+#include "ui/guide/CGameGuideSystem.h"
+
+/// The slot machine of ordinary and cascading machines: five reels of three rows, hearts that lead to free spins,
+/// bonus tools for the warehouse, the bonus game, and farm products on the reels.
+class CGameLayer : public CSlotScreen, public GuidedSlotScreen, public OpenInstance<CGameLayer> {
+public:
+    static CGameLayer* createLayer() { return engine::create<CGameLayer>(); }
+    static engine::Scene* createScene() { return engine::Scene::create(createLayer()); }
+
+    CGameLayer();
+    ~CGameLayer() override;
+
+    int getPendingSpecial() const { return m_special; }
+    int getWonToolFID() const { return m_toolFID; }
+
+    // SpinTableDelegate
+    int getCellType(SpinTable* table, int row, int column) override;
+    SpinTableCell* getCell(SpinTable* table, int row, int column) override;
+    void cellWillSpinInTable(SpinTable* table, SpinTableCell* cell, int index, int column) override;
+    void cellWillSpinInTableAndShowResult(SpinTable* table, SpinTableCell* cell, int index, int column) override;
+    void columnSpinOver(SpinTable* table, int column) override;
+    void spinOverShowResult(SpinTable* table) override;
+
+    // GuidedSlotScreen
+    bool isCanRunForcibleGameGuide() const override;
+    void stopAutoSpin() override { CSlotScreen::stopAutoSpin(); }
+
+    void checkForCanCollectedAwardAlert();
+    void updateOrderButtonState();
+    void checkForGameGuideClickWarehouse();
+
+    void onEnter() override;
+
+private:
+    void bind(engine::SceneBindings& scene) override;
+    SpinTable* createTable(engine::Size frame) override;
+    CLineLayer* createLineLayer(engine::Size frame) override;
+    void enableButtonState(bool enable) override;
+    void onBetTypeChanged() override { refreshHearts(); }
+    bool checkChips(int64_t totalBet) override;
+    void onSpinStarted() override;
+    void flySpinExp() override;
+    void onFreeSpinsOver() override { refreshHearts(); }
+    void onFlyOver(int type, int amount) override;
+
+    void initParticleDecoration();
+    void refreshHearts();
+
+    // Buttons
+    void onPayTable();
+    void onBetDec();
+    void onBetAdd();
+    void onAutoSpinButton();
+    void onAchievement();
+    void onOrder();
+    void onTask();
+    void onSpinDebugMenu();
+    void showBetDescLayer(bool up);
+
+    // After the result
+    void flyProductWithStarPos(engine::Vec2 from, SpinTableCell* cell);
+    void flyProductCallback();
+    void addAchievementNumWithType(int type, int subtype, int64_t amount);
+    void checkDropTable();
+    void checkSpinOver();
+    void upLevelCB();
+    void checkSpinOver2() { checkBigWin(); }
+    bool checkBigWin();
+    void onBigWinLayerCB() { checkSpecialWin(); }
+    void checkBonus();
+    void checkSpecialWin();
+    void flyFreeHeartStart();
+    void flyFreeHeartOver();
+    void flyBonusToolStart();
+    void flyBonusToolOver();
+    void flyToNode(engine::Node* flier, engine::Node* target, const engine::Callback& arrived);
+    void showSmallGame();
+    void finishSpin();
+
+    engine::Ref<engine::Node> m_nodeFreeInfo;
+    engine::Ref<engine::Node> m_nodeWarehouse;
+    engine::Ref<engine::MenuItem> m_btnOrder;
+
+    int m_anticipation = 0;
+    int m_special = 0;
+    int m_toolFID = 0;
+    bool m_guideAllowed = true;
+};
