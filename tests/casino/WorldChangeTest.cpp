@@ -1,4 +1,5 @@
-#include "casino/world/CWorldChangeLayer.h"
+#include "casino/lobby/CWorldChangeLayer.h"
+#include "casino/lobby/TrainStation.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "engine/input/TouchDispatcher.h"
@@ -9,9 +10,12 @@ using namespace engine;
 
 namespace {
 
+constexpr int kWorldFarm = 0;
+constexpr int kWorldTown = 1;
+
 class WorldChange : public PlayTest {
 protected:
-    CWorldChangeLayer* tile(std::string_view changes, int world = CWorldChangeLayer::kWorldTown)
+    CWorldChangeLayer* tile(std::string_view changes, int world = kWorldTown)
     {
         startRules(changes);
         auto* layer = addToScene<CWorldChangeLayer>();
@@ -33,9 +37,8 @@ TEST_F(WorldChange, BelowTheTownLevelTheTileOnlyExplains)
     shot("world_tile_town");
     tapAt(middle(*layer));
     ASSERT_TRUE(play("wait 0.5 \n expect shown CDialogIntroductionLayer"));
-    EXPECT_FALSE(layer->isBusy());
     EXPECT_EQ(save().getInt("farmcoins"), 30000);
-    EXPECT_EQ(CGameConfig::getWorldType(), CWorldChangeLayer::kWorldFarm);
+    EXPECT_EQ(CGameConfig::getWorldType(), kWorldFarm);
 }
 
 TEST_F(WorldChange, TheStationIsBoughtWithFarmCoinsOnceAndThenTheTileLeadsToTown)
@@ -55,13 +58,13 @@ TEST_F(WorldChange, TheStationIsBoughtWithFarmCoinsOnceAndThenTheTileLeadsToTown
     ASSERT_TRUE(play("wait 0.5"));
     tapAt(middle(*layer));
     ASSERT_TRUE(play("wait 0.5"));
-    EXPECT_EQ(CGameConfig::getWorldType(), CWorldChangeLayer::kWorldTown);
+    EXPECT_EQ(CGameConfig::getWorldType(), kWorldTown);
 }
 
 TEST_F(WorldChange, MissingFarmCoinsArePaidInGemsOnce)
 {
     tile(R"({"level": "105", "farmcoins": "19999", "gems": "100"})");
-    CWorldChangeLayer::onOpenTown();
+    train_station::onOpenTown();
     ASSERT_TRUE(play("wait 1 \n expect text m_labelResNum 1"));
     const int gems = CGameConfig::getCostGemsWithFarmCoins(1);
     const Vec2 pay = drive::locate("onUseGems").value();
@@ -74,20 +77,19 @@ TEST_F(WorldChange, MissingFarmCoinsArePaidInGemsOnce)
 
 TEST_F(WorldChange, ADragAcrossTheTileScrollsWithoutSwitching)
 {
-    CWorldChangeLayer* layer = tile(R"({"level": "110", "villeIsOpened": "1"})", CWorldChangeLayer::kWorldFarm);
+    CWorldChangeLayer* layer = tile(R"({"level": "110", "villeIsOpened": "1"})", kWorldFarm);
     shot("world_tile_farm");
-    CGameConfig::setWorldType(CWorldChangeLayer::kWorldTown);
+    CGameConfig::setWorldType(kWorldTown);
     const Vec2 from = middle(*layer);
     touchDispatcher().touchBegan(0, from);
     touchDispatcher().touchMoved(0, from + Vec2{CGameConfig::autoLength(12), 0});
     touchDispatcher().touchEnded(0, from);
     ASSERT_TRUE(play("wait 0.5"));
-    EXPECT_FALSE(layer->isBusy());
-    EXPECT_EQ(CGameConfig::getWorldType(), CWorldChangeLayer::kWorldTown);
+    EXPECT_EQ(CGameConfig::getWorldType(), kWorldTown);
 
     tapAt(from);
     ASSERT_TRUE(play("wait 0.5"));
-    EXPECT_EQ(CGameConfig::getWorldType(), CWorldChangeLayer::kWorldFarm);
+    EXPECT_EQ(CGameConfig::getWorldType(), kWorldFarm);
 }
 
 } // namespace

@@ -19,6 +19,8 @@
 #include "events/ghost/CGhostActivity.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "farm/orders/COrderSystem.h"
+#include "farm/orders/COrdersLayer.h"
+#include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
@@ -89,8 +91,10 @@ CGameLayer::CGameLayer()
     bar->setMentType_New(kSceneSlotMachine);
     CGameConfig::setMainMenu(bar);
     notBuilt("CSlotsFreeNode"); // the hearts, into m_nodeFreeInfo
-    notBuilt("CWarehouseNode"); // into m_nodeWarehouse, and CWarehouseSystem::setWarehouseNode
-    notBuilt("CAutoSpinNode");  // into m_nodeAutoSpin, banner height autoLength(80)
+    CWarehouseNode* warehouse = CWarehouseNode::createNode();
+    m_nodeWarehouse->addChild(warehouse);
+    CWarehouseSystem::config()->setWarehouseNode(warehouse);
+    notBuilt("CAutoSpinNode"); // into m_nodeAutoSpin, banner height autoLength(80)
     GameUtils::setButtonSelectImage(m_btnOrder);
     buildScreen(scene);
     initParticleDecoration();
@@ -672,7 +676,9 @@ void CGameLayer::onAchievement() { notBuilt("CAchievementLayer"); }
 void CGameLayer::onOrder()
 {
     CGameGuideSystem::config()->completeGameGuide(kGuideOrder);
-    notBuilt("COrdersLayer"); // added to the running scene, with this screen as its order delegate
+    COrdersLayer* board = COrdersLayer::create();
+    board->setOrderLayerDelegate(this);
+    director().getRunningScene()->addChild(board);
 }
 
 void CGameLayer::onTask()

@@ -2,12 +2,16 @@
 
 #include "casino/slots/CSlotScreen.h"
 #include "engine/scene/Scene.h"
+#include "farm/orders/COrderDelegates.h"
 #include "ui/OpenInstance.h"
 #include "ui/guide/CGameGuideSystem.h"
 
 /// The slot machine of ordinary and cascading machines: five reels of three rows, hearts that lead to free spins,
 /// bonus tools for the warehouse, the bonus game, and farm products on the reels.
-class CGameLayer : public CSlotScreen, public GuidedSlotScreen, public OpenInstance<CGameLayer> {
+class CGameLayer : public CSlotScreen,
+                   public GuidedSlotScreen,
+                   public COrderLayerDelegate,
+                   public OpenInstance<CGameLayer> {
 public:
     static CGameLayer* createLayer() { return engine::create<CGameLayer>(); }
     static engine::Scene* createScene() { return engine::Scene::create(createLayer()); }
@@ -33,6 +37,7 @@ public:
     void checkForCanCollectedAwardAlert();
     void updateOrderButtonState();
     void checkForGameGuideClickWarehouse();
+    void onOrderUpdate() override { updateOrderButtonState(); }
 
     void onEnter() override;
 
