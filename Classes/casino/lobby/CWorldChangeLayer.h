@@ -17,6 +17,7 @@ public:
     /// A `tWorldType`.
     void setWorldChangeTo(int world);
     int getWorldChangeTo() const { return m_world; }
+    bool isBusy() const { return m_busy; }
     void changeWorld();
 
 private:

@@ -10,9 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWorldFarm = 0;
-constexpr int kWorldTown = 1;
-
 class WorldChange : public PlayTest {
 protected:
     CWorldChangeLayer* tile(std::string_view changes, int world = kWorldTown)
@@ -37,8 +34,9 @@ TEST_F(WorldChange, BelowTheTownLevelTheTileOnlyExplains)
     shot("world_tile_town");
     tapAt(middle(*layer));
     ASSERT_TRUE(play("wait 0.5 \n expect shown CDialogIntroductionLayer"));
+    EXPECT_FALSE(layer->isBusy());
     EXPECT_EQ(save().getInt("farmcoins"), 30000);
-    EXPECT_EQ(CGameConfig::getWorldType(), kWorldFarm);
+    EXPECT_EQ(CGameConfig::getWorldType(), kWorldHome);
 }
 
 TEST_F(WorldChange, TheStationIsBoughtWithFarmCoinsOnceAndThenTheTileLeadsToTown)
@@ -77,7 +75,7 @@ TEST_F(WorldChange, MissingFarmCoinsArePaidInGemsOnce)
 
 TEST_F(WorldChange, ADragAcrossTheTileScrollsWithoutSwitching)
 {
-    CWorldChangeLayer* layer = tile(R"({"level": "110", "villeIsOpened": "1"})", kWorldFarm);
+    CWorldChangeLayer* layer = tile(R"({"level": "110", "villeIsOpened": "1"})", kWorldHome);
     shot("world_tile_farm");
     CGameConfig::setWorldType(kWorldTown);
     const Vec2 from = middle(*layer);
@@ -85,11 +83,12 @@ TEST_F(WorldChange, ADragAcrossTheTileScrollsWithoutSwitching)
     touchDispatcher().touchMoved(0, from + Vec2{CGameConfig::autoLength(12), 0});
     touchDispatcher().touchEnded(0, from);
     ASSERT_TRUE(play("wait 0.5"));
+    EXPECT_FALSE(layer->isBusy());
     EXPECT_EQ(CGameConfig::getWorldType(), kWorldTown);
 
     tapAt(from);
     ASSERT_TRUE(play("wait 0.5"));
-    EXPECT_EQ(CGameConfig::getWorldType(), kWorldFarm);
+    EXPECT_EQ(CGameConfig::getWorldType(), kWorldHome);
 }
 
 } // namespace
