@@ -288,7 +288,9 @@ void CMainMenu::updateMessageNum()
 
 void CMainMenu::initLevelLocked()
 {
-    m_btnLevelLockedTip->removeAllChildren();
+    // Only the text is made again: the button's own pictures are children of it too.
+    if (m_levelCapText)
+        m_levelCapText->removeFromParent();
     const Size tip = m_btnLevelLockedTip->getContentSize();
     Label* text = CGameConfig::getSystemLabelTTF(
         fmt::sprintf(CGameConfig::getLocalizedString("The level cap in this version is level %i."),
@@ -297,6 +299,7 @@ void CMainMenu::initLevelLocked()
     text->setColor(kBlack);
     text->setPosition(tip.width * 0.5f, tip.height * 0.23f);
     m_btnLevelLockedTip->addChild(text);
+    m_levelCapText = text;
 
     const bool locked = CGameData::data()->isLevelLocked();
     m_spriteLevelLocked->setVisible(locked);
@@ -494,7 +497,7 @@ void CMainMenu::onExpClick()
     if (CGameData::isLevelLocked(level + 1))
         showLevelLockedTip();
     else
-        CLevelUpLayer::showLayerWithLevel(level + 1, true, nullptr);
+        CLevelUpLayer::showLayerWithLevel(level + 1, true, {});
 }
 
 void CMainMenu::onVip()
