@@ -201,6 +201,7 @@ void CGameGuideLayer::openLayerTouch()
                             ? Vec2{-1.2f * w, 0.06f * w}
                             : Vec2{m_row.getFloat("ArrowPosX") * w, m_row.getFloat("ArrowPosY") * w};
     Sprite* arrow = Sprite::create("tip_arrow.png");
+    arrow->setName("guideArrow");
     arrow->setPosition(convertToNodeSpace(m_target->getWorldPosition()) + offset);
     addChild(arrow, 2);
     const float e = CGameConfig::autoLength(30);

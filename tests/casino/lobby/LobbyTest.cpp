@@ -8,6 +8,7 @@
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
+#include "ui/dialogs/CResDialogLayer.h"
 
 using namespace engine;
 
@@ -112,7 +113,15 @@ TEST_F(Lobby, BuildingIsPaidOnceInFarmCoinsOrGemsForTheShortfall)
     startRules(R"({"level": "5", "farmcoins": "1000", "gems": "500"})");
     builds()->setFarmBuildingStatusWithSlotMachineFID(kChickenCoop, kBuildingStatusWasteland);
     CRoomLayer* room = addRoom(kChickenCoop);
-    ASSERT_TRUE(play("tap onPlay \n wait 1 \n expect text m_labelDes \"Unlock Chicken Coop with coins.\""));
+    // Two taps on the tile's picture open one dialog.
+    const Vec2 picture = room->convertToWorldSpace({195, 300});
+    tapAt(picture);
+    tapAt(picture);
+    ASSERT_TRUE(play("wait 1 \n expect text m_labelDes \"Unlock Chicken Coop with coins.\""));
+    const auto& nodes = director().getRunningScene()->getChildren();
+    EXPECT_EQ(
+        std::ranges::count_if(nodes, [](const Ref<Node>& node) { return dynamic_cast<CResDialogLayer*>(node.get()); }),
+        1);
     shot("room_unlock_notice");
     tapTwiceInOneFrame("onOk");
     EXPECT_EQ(data()->getFarmCoins(), 700);
