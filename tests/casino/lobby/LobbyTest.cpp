@@ -137,6 +137,30 @@ TEST_F(Lobby, BuildingIsPaidOnceInFarmCoinsOrGemsForTheShortfall)
     EXPECT_EQ(builds()->getBuildingStatusWithSlotMachineFID(kChickenCoop), kBuildingStatusBuilt);
 }
 
+TEST_F(Lobby, AMachineIsPlayedOnlyOnceItsArtIsOnTheDevice)
+{
+    bool onDevice = false;
+    answer(SNSGameHelper_isDownloadFileExists, [&onDevice](NullableText) { return onDevice; });
+    answer(SNSGameHelper_downloadRemoteFile, [](NullableText) { return true; });
+    startRules(R"({"level": "40"})");
+    builds()->setFarmBuildingStatusWithSlotMachineFID(kCreepyCauldron, kBuildingStatusBuilt);
+    CRoomLayer* room = addRoom(kCreepyCauldron);
+    ASSERT_EQ(room->getState(), kRoomToDownload);
+    ASSERT_TRUE(play("tap onPlay \n wait 0.5"));
+    EXPECT_EQ(room->getState(), kRoomDownloading);
+    EXPECT_THAT(calls("downloadRemoteFile"), testing::Contains("room_9"));
+
+    CGameData::updateRemoteFileDownloadProgress("room_9", 40);
+    ASSERT_TRUE(play("wait 0.2 \n expect text m_labelProgress 40%"));
+    // Done, but not yet in the download folder: the tile waits on.
+    CGameData::updateRemoteFileDownloadProgress("room_9", 100);
+    runSeconds(0.3);
+    EXPECT_EQ(room->getState(), kRoomDownloading);
+    onDevice = true;
+    runSeconds(0.2);
+    EXPECT_EQ(room->getState(), kRoomPlayable);
+}
+
 TEST_F(Lobby, AShortfallOfFarmCoinsIsMadeUpWithGems)
 {
     startRules(R"({"level": "5", "farmcoins": "100", "gems": "500"})");
