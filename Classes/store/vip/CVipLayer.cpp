@@ -284,6 +284,7 @@ void CVipLayer::clollect_DailyBouns()
     collectBouns(chips);
     vip.modifyVipDataProperty(CVipSystem::kDailyRewardTime, CGameConfig::getCurrentTime());
     stopWobble(m_spr_DailyBonusIcon, m_dailyBadge);
+    celebrate(m_spr_DailyBonusIcon);
     CDataCollectSystem::umEvent("vipDailyBouns", levelName(vip.getCurVipID()), 1);
 }
 
@@ -296,12 +297,19 @@ void CVipLayer::clollect_LevelupReward()
     const int level = vip.getNextLevelUpReward_VipID();
     collectBouns(vip.getLevelUpRewardValue(level));
     vip.modifyVipDataProperty(CVipSystem::kLevelUpRewardLevel, level);
+    celebrate(m_spr_LevelUpReward);
 
     const int left = vip.getLevelUpRewardNum();
     m_spriteLURBg->setVisible(left > 0);
     m_label_LURewardNum->setText(std::to_string(left));
     if (left <= 0)
         stopWobble(m_spr_LevelUpReward, m_levelUpBadge);
+}
+
+void CVipLayer::celebrate(Node* icon)
+{
+    GameUtils::playParticleWithFile("part_store_collect.plist", icon->getParent(), icon->getZOrder() + 1,
+                                    icon->getPosition());
 }
 
 void CVipLayer::collectBouns(int chips)

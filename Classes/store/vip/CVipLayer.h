@@ -46,6 +46,7 @@ private:
     void createTipWaring();
     void wobble(engine::Node* icon, engine::Node* badge);
     void stopWobble(engine::Node* icon, engine::Node* badge);
+    void celebrate(engine::Node* icon);
     void addAnimation();
     void addProgressBar(int spent, int needed);
 

@@ -265,6 +265,7 @@ void CIapWheelSpinLayer::stopSpin()
     m_state = kSpinOver;
     showSpinInfo();
     CGameConfig::playSoundWithName("wheel_game1.mp3");
+    GameUtils::playParticleWithFile("part_iapwheel_win.plist", m_spriteWheelNode, 10, {});
 }
 
 void CIapWheelSpinLayer::onSpin()
