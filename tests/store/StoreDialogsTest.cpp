@@ -5,9 +5,11 @@
 #include "core/bridge/SNSFunction.h"
 #include "core/bridge/SNSGameHelper.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/net/HttpClient.h"
 #include "store/account/CLoginDialog.h"
 #include "store/account/CSaveDataDialog.h"
 #include "store/email/CSendingioLayer.h"
+#include "store/email/CSendingioSystem.h"
 #include "store/offer/CIapActivityLayer.h"
 #include "store/offer/CIapActivitySystem.h"
 #include "store/review/CGameRateLayer.h"
@@ -19,6 +21,7 @@
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 #include "tests/support/game/SaveText.h"
+#include "tests/support/game/StandInRewardServer.h"
 #include "ui/neanim/NEAnimNode.h"
 
 using namespace testing;
@@ -228,6 +231,38 @@ TEST_F(StoreDialogs, ASaveThatArrivesWhileTheScreensAreOpenBreaksNone)
         if (drive::locate(target))
             ASSERT_TRUE(play(fmt::format("tap {} \n wait 1", target)));
     EXPECT_EQ(CGameData::data()->getLevel(), 30);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreDialogs, SigningUpByEmailPaysOnReturnAndRetiresTheOffer)
+{
+    StandInRewardServer server("salt-of-twenty-one-ch");
+    setConfig("kRewardNetworkURL", server.address());
+    setConfig("kRewardServerURL", server.address());
+    setConfig("kRewardSalt", "salt-of-twenty-one-ch");
+    startLobby(R"({"uuid": "Zoë/1", "coins": "0"})");
+    openSettings();
+    ASSERT_TRUE(play("wait 1.5 \n tap onFreeChipsByEmail \n await shown CSendingioLayer"));
+    ASSERT_THAT(calls("openURL"), ElementsAre(StartsWith(server.address() + "/mobile-signup?")));
+    ASSERT_TRUE(play("answer 1 \n wait 1 \n tap CSendingioLayer/onClose \n await gone CSendingioLayer \n"
+                     "tap CSettingLayer/onClose \n await gone CSettingLayer"));
+
+    server.signUp("Zoë/1", 2500);
+    skip(60);
+    engine::httpClient().waitUntilIdle();
+    wait(1);
+    EXPECT_EQ(CGameData::data()->getCoins(), 2500);
+    EXPECT_THAT(calls("showAlert"), Contains(HasSubstr("You have earned 2500 Gleanor Slot Chips by email.")));
+    EXPECT_EQ(storedSave().getRecord("nsendingio").getString("rewardCount"), "2500") << "saved with the chips";
+    EXPECT_TRUE(CSendingioSystem::getInstance()->isUserConfirmed());
+
+    if (session().alert())
+        ASSERT_TRUE(session().answerAlert(1));
+    openSettings();
+    ASSERT_TRUE(play("wait 1.5 \n expect gone onFreeChipsByEmail"));
 }
 
 } // namespace
