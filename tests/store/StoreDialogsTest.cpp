@@ -266,3 +266,20 @@ TEST_F(StoreDialogs, SigningUpByEmailPaysOnReturnAndRetiresTheOffer)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreDialogs, AVipRewardAndItsClaimGoOutInOneSaveEvenToAHostThatFetchesAtOnce)
+{
+    startLobby(R"({"coins": "0"})");
+    std::string fetchedAtOnce;
+    answer(SNSGameHelper_saveGame, [&] { fetchedAtOnce = CGameData::data()->getSaveString(); });
+    addToScene<CVipLayer>();
+    ASSERT_TRUE(play("wait 1.5 \n tap m_spr_DailyBonusIcon"));
+    const Record fetched = recordOf(fetchedAtOnce);
+    EXPECT_EQ(fetched.getString("coins"), "5000");
+    EXPECT_EQ(fetched.getRecord("vipData").getInt("getDailyRewardTime"), CGameConfig::getCurrentTime());
+    EXPECT_THAT(events(), Contains("vipDailyBouns Level-0 1"));
+}
+
+} // namespace
