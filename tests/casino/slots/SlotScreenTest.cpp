@@ -4,6 +4,7 @@
 #include "core/CGameData.h"
 #include "core/analytics/LXStatHelper.h"
 #include "core/loading/CLoadingLayer.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
@@ -106,6 +107,34 @@ TEST_F(SlotScreen, ADoubleTapChargesOneBetAndStopsTheReelsOnce)
     waitUntilIdle(*screen);
     EXPECT_EQ(chips(), before - bet + CGameData::data()->lastWin);
     EXPECT_EQ(machine().getSpinNum(), spins + 1);
+}
+
+TEST_F(SlotScreen, TheAnticipationLoopTakesThePlaceOfTheReelLoopAndEndsWithTheReels)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    std::vector<std::string> played;
+    audio().setListener([&](std::string_view file) { played.emplace_back(file); });
+
+    ASSERT_TRUE(play("tap onSpin"));
+    const unsigned reelLoop = screen->getReelLoopSound();
+    EXPECT_NE(reelLoop, 0u);
+
+    // Bonuses stop on the second and third reels; the stop clicks play after the loops start.
+    SpinTable* table = screen->getSpinTable();
+    for (int column : {1, 2})
+        table->tableCellAt(1, column)->setCellType(kCellBonus);
+    screen->columnSpinOver(table, 1);
+    screen->columnSpinOver(table, 2);
+    const unsigned anticipation = screen->getReelLoopSound();
+    EXPECT_NE(anticipation, 0u);
+    EXPECT_NE(anticipation, reelLoop);
+    EXPECT_THAT(played, testing::Contains(testing::HasSubstr("duration2.mp3")));
+
+    wait(6);
+    EXPECT_EQ(screen->getReelLoopSound(), 0u);
+    audio().setListener({});
 }
 
 TEST_F(SlotScreen, TooFewChipsNeitherSpinNorCharge)
