@@ -21,6 +21,7 @@
 #include "events/taskchain/CTaskDailySystem.h"
 #include "farm/orders/COrderSystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 
@@ -40,6 +41,7 @@ constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
 constexpr int kTagAchievementBadge = 11111;
+constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsHoldSeconds = 3;
 constexpr float kBadgePulseSeconds = 0.8f;
@@ -190,6 +192,13 @@ void CGameLayer::onEnter()
         notBuilt("CTasksActivityButton"); // the tasks-activity button, into m_nodeTasksActivity
     }
     guide->checkForAddGameGuide(kGuideTask, m_btnTask);
+    if (!getChildByName(kTaskTipName)) {
+        CTipUpdateNode* tip = CTipUpdateNode::create(
+            m_btnTask, [] { return CTaskDailySystem::getInstance()->getAnyUnitIsCanCollect(); }, {60, 70},
+            CTipUpdateNode::kTaskKind);
+        tip->setName(kTaskTipName);
+        addChild(tip);
+    }
 }
 
 // The grid's questions

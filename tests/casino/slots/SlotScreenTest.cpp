@@ -1,11 +1,15 @@
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/slots/CGameLayer.h"
+#include "core/CDataConfig.h"
+#include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/analytics/LXStatHelper.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Json.h"
 #include "engine/scene/Director.h"
+#include "events/taskchain/CTaskDailySystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 
@@ -137,12 +141,14 @@ TEST_F(SlotScreen, TheAnticipationLoopTakesThePlaceOfTheReelLoopAndEndsWithTheRe
     audio().setListener({});
 }
 
-TEST_F(SlotScreen, TooFewChipsNeitherSpinNorCharge)
+TEST_F(SlotScreen, TooFewChipsNeitherSpinNorChargeNorCountForTheTasks)
 {
     startGameWithoutTutorial(R"({"coins": "10", "level": "30"})");
+    CTaskDailySystem::getInstance()->setFirstPopTime(CGameConfig::getCurrentTime());
     CGameLayer* screen = enterMachine(2);
     ASSERT_TRUE(screen);
     const int spins = machine().getSpinNum();
+    const std::string tasks = json::print(save().getRecord("taskDailyData").dictionary());
 
     ASSERT_TRUE(play("tap onSpin \n wait 1"));
     screen->onSelectAutoSpinWithNum(10);
@@ -153,6 +159,39 @@ TEST_F(SlotScreen, TooFewChipsNeitherSpinNorCharge)
     EXPECT_FALSE(screen->isAutoSpin());
     EXPECT_EQ(screen->getSpinState(), CSlotScreen::kSpinIdle);
     EXPECT_FALSE(screen->getSpinTable()->isSpinning());
+    EXPECT_EQ(json::print(save().getRecord("taskDailyData").dictionary()), tasks);
+
+    // A spin that starts counts.
+    CGameData::data()->addCoins(10000000);
+    ASSERT_TRUE(play("tap onSpin"));
+    EXPECT_NE(json::print(save().getRecord("taskDailyData").dictionary()), tasks);
+}
+
+TEST_F(SlotScreen, ABonusGameOnAMachineWithoutOneLeavesTheSpinButtonWorking)
+{
+    startGameWithoutTutorial(kRich);
+    CDataConfig::config()->getMachineDataWithFID(2).setInt("SmallGameType", 0);
+    CGameLayer* screen = enterMachine(2);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(play("tap onSpin"));
+    SpinTable* table = screen->getSpinTable();
+    while (table->isSpinning())
+        step();
+
+    // Bonus, bonus and the game symbol on the second to fourth reels, and no winning line.
+    for (int column = 0; column < table->getColumns(); ++column)
+        for (int row = 0; row < table->getRows(); ++row)
+            table->tableCellAt(row + 1, column)->setCellType(column + 1);
+    table->tableCellAt(1, 1)->setCellType(kCellBonus);
+    table->tableCellAt(1, 2)->setCellType(kCellBonus);
+    table->tableCellAt(1, 3)->setCellType(kCellGame);
+    waitUntilIdle(*screen);
+
+    EXPECT_EQ(screen->getPendingSpecial(), kCellNone);
+    EXPECT_TRUE(shown<ControlButton>("onSpin")->isEnabled());
+    const int64_t before = chips();
+    ASSERT_TRUE(play("tap onSpin"));
+    EXPECT_EQ(chips(), before - screen->getTotalBet());
 }
 
 TEST_F(SlotScreen, ASaveThatArrivesDuringASpinLeavesTheScreenWorking)
@@ -209,6 +248,20 @@ TEST_F(SlotScreen, FreeSpinWinningsArePaidOnceWhetherThePlayerLeavesOrRestarts)
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->isFreeSpinMode());
     EXPECT_EQ(chips() - start, paid);
+}
+
+TEST_F(SlotScreen, AnUnpaidTotalOfEndedFreeSpinsIsPaidInFullOnReturn)
+{
+    // The player left while the last free spin turned; what they had won is beyond 32 bits.
+    startGameWithoutTutorial(
+        R"({"coins": "1000000", "machineData": {"machine-2": {"freeSpinNum": "0", "freeSpinWin": "5000000000"}}})");
+    CGameLayer* screen = enterMachine(2);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isFreeSpinMode());
+    waitUntilIdle(*screen);
+    EXPECT_EQ(chips(), 5001000000);
+    EXPECT_EQ(machine().getFreeSpinWin(), 0);
+    EXPECT_TRUE(play("expect text m_labelLastWin 5,000,000,000"));
 }
 
 class AutoSpin : public SlotScreen, public testing::WithParamInterface<int> {};
