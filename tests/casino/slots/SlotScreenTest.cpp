@@ -10,11 +10,13 @@
 #include "engine/base/Json.h"
 #include "engine/scene/Director.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <regex>
 
 using namespace engine;
@@ -58,6 +60,22 @@ protected:
             wait(0.1);
         }
         FAIL() << "the screen is still busy";
+    }
+
+    /// Spins, and puts these symbols on the reels once they have stopped: plain ones that win nothing, and the given
+    /// specials on the bottom row of the second to fourth reels.
+    void spinOnto(CGameLayer& screen, std::array<int, 3> specials)
+    {
+        ASSERT_TRUE(play("tap onSpin"));
+        SpinTable* table = screen.getSpinTable();
+        while (table->isSpinning())
+            step();
+        for (int column = 0; column < table->getColumns(); ++column)
+            for (int row = 0; row < table->getRows(); ++row)
+                table->tableCellAt(row + 1, column)->setCellType(column + 1);
+        for (int i = 0; i < 3; ++i)
+            if (specials[i] != kCellNone)
+                table->tableCellAt(1, i + 1)->setCellType(specials[i]);
     }
 
     void tapSpinTwiceInOneFrame()
@@ -192,6 +210,48 @@ TEST_F(SlotScreen, ABonusGameOnAMachineWithoutOneLeavesTheSpinButtonWorking)
     const int64_t before = chips();
     ASSERT_TRUE(play("tap onSpin"));
     EXPECT_EQ(chips(), before - screen->getTotalBet());
+}
+
+TEST_F(SlotScreen, TheFifthHeartStartsFreeSpinsAtTheMeanBetOfTheHearts)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    const int hearts = machine().getFreeHeartNum();
+    spinOnto(*screen, {kCellNone, kCellNone, kCellFree});
+    waitUntilIdle(*screen);
+    EXPECT_EQ(machine().getFreeHeartNum(), hearts + 1);
+
+    machine().resetFreeHeart();
+    for (int heart = 1; heart < CSlotMachine::kFullHearts; ++heart)
+        machine().addFreeHeart(1);
+    spinOnto(*screen, {kCellNone, kCellNone, kCellFree});
+    for (int i = 0; i < 100 && !screen->isFreeSpinMode(); ++i)
+        wait(0.1);
+    EXPECT_TRUE(screen->isFreeSpinMode());
+    EXPECT_EQ(machine().getFreeSpinBet(), machine().getFreeSpinBetAvgValue());
+    EXPECT_THAT(machine().getFreeSpinNum(), Ge(9));
+    waitUntilIdle(*screen, 120);
+    EXPECT_EQ(machine().getFreeHeartNum(), 0);
+}
+
+TEST_F(SlotScreen, AWonBonusToolReachesTheWarehouseAndIsSaved)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    std::map<int, int> before;
+    for (int tool : {1001, 1002, 1003})
+        before[tool] = CWarehouseSystem::config()->getResNumWithFID(tool);
+    const int saves = saveCount();
+
+    spinOnto(*screen, {kCellBonus, kCellBonus, kCellTool});
+    waitUntilIdle(*screen);
+    const int tool = screen->getWonToolFID();
+    ASSERT_TRUE(before.contains(tool));
+    EXPECT_EQ(CWarehouseSystem::config()->getResNumWithFID(tool), before[tool] + 10);
+    EXPECT_EQ(storedSave().getRecord("warehouseData").getRecord("product").getInt(tool), before[tool] + 10);
+    EXPECT_GT(saveCount(), saves);
 }
 
 TEST_F(SlotScreen, ASaveThatArrivesDuringASpinLeavesTheScreenWorking)
