@@ -131,6 +131,24 @@ TEST_F(SlotScreen, ADoubleTapChargesOneBetAndStopsTheReelsOnce)
     EXPECT_EQ(machine().getSpinNum(), spins + 1);
 }
 
+TEST_F(SlotScreen, TheSpinButtonDuringAutoSpinOnlyStopsAutoSpin)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    const int64_t before = chips();
+    screen->onSelectAutoSpinWithNum(10);
+    ASSERT_TRUE(screen->isAutoSpin());
+    ASSERT_TRUE(play("tap onSpin"));
+    EXPECT_FALSE(screen->isAutoSpin());
+
+    // No quick stop: the last reel of an automatic spin turns for 1.2 s.
+    wait(0.8);
+    EXPECT_TRUE(screen->getSpinTable()->isSpinning());
+    waitUntilIdle(*screen);
+    EXPECT_EQ(chips(), before - screen->getTotalBet() + CGameData::data()->lastWin);
+}
+
 TEST_F(SlotScreen, TheAnticipationLoopTakesThePlaceOfTheReelLoopAndEndsWithTheReels)
 {
     startGameWithoutTutorial(kRich);
@@ -229,6 +247,8 @@ TEST_F(SlotScreen, TheFifthHeartStartsFreeSpinsAtTheMeanBetOfTheHearts)
     for (int i = 0; i < 100 && !screen->isFreeSpinMode(); ++i)
         wait(0.1);
     EXPECT_TRUE(screen->isFreeSpinMode());
+    wait(1);
+    shot("slot_free_spins");
     EXPECT_EQ(machine().getFreeSpinBet(), machine().getFreeSpinBetAvgValue());
     EXPECT_THAT(machine().getFreeSpinNum(), Ge(9));
     waitUntilIdle(*screen, 120);
@@ -246,6 +266,10 @@ TEST_F(SlotScreen, AWonBonusToolReachesTheWarehouseAndIsSaved)
     const int saves = saveCount();
 
     spinOnto(*screen, {kCellBonus, kCellBonus, kCellTool});
+    wait(0.8);
+    shot("slot_bonus_tool");
+    wait(1.4);
+    shot("slot_bonus_tool_flight");
     waitUntilIdle(*screen);
     const int tool = screen->getWonToolFID();
     ASSERT_TRUE(before.contains(tool));
