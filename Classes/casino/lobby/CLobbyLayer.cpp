@@ -25,6 +25,7 @@
 #include "events/tasks/CTasksActivitySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "farm/orders/COrderSystem.h"
+#include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "store/facebook/CFBSystem.h"
 #include "store/offer/CIapActivitySystem.h"
@@ -501,7 +502,12 @@ void CLobbyLayer::checkForShowDialog()
 
 // Buttons
 
-void CLobbyLayer::onOrder() { notBuilt("COrdersLayer"); } // with the lobby as its delegate, on the running scene
+void CLobbyLayer::onOrder()
+{
+    COrdersLayer* board = COrdersLayer::create();
+    board->setOrderLayerDelegate(this);
+    director().getRunningScene()->addChild(board);
+}
 void CLobbyLayer::onWarehouse() { director().getRunningScene()->addChild(CWarehouseLayer::create()); }
 void CLobbyLayer::onFarm() { CLoadingLayer::showWithNexSceneType(kNextSceneFarm); }
 

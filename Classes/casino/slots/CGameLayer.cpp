@@ -20,6 +20,8 @@
 #include "events/ghost/CGhostActivity.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "farm/orders/COrderSystem.h"
+#include "farm/orders/COrdersLayer.h"
+#include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
@@ -97,7 +99,9 @@ CGameLayer::CGameLayer()
 
     m_freeNode = CSlotsFreeNode::createNode();
     m_nodeFreeInfo->addChild(m_freeNode);
-    notBuilt("CWarehouseNode"); // into m_nodeWarehouse, and CWarehouseSystem::setWarehouseNode
+    CWarehouseNode* warehouse = CWarehouseNode::createNode();
+    m_nodeWarehouse->addChild(warehouse);
+    CWarehouseSystem::config()->setWarehouseNode(warehouse);
     m_autoSpinNode = CAutoSpinNode::createNode();
     m_autoSpinNode->setDelegate(this);
     m_autoSpinNode->setBannerHeight(CGameConfig::autoLength(80));
@@ -702,7 +706,9 @@ void CGameLayer::onAchievement() { notBuilt("CAchievementLayer"); }
 void CGameLayer::onOrder()
 {
     CGameGuideSystem::config()->completeGameGuide(kGuideOrder);
-    notBuilt("COrdersLayer"); // added to the running scene, with this screen as its order delegate
+    COrdersLayer* board = COrdersLayer::create();
+    board->setOrderLayerDelegate(this);
+    director().getRunningScene()->addChild(board);
 }
 
 void CGameLayer::onTask()

@@ -5,6 +5,7 @@
 #include "casino/slots/CSlotScreen.h"
 #include "casino/slots/CSlotsFreeNode.h"
 #include "engine/scene/Scene.h"
+#include "farm/orders/COrderDelegates.h"
 #include "ui/OpenInstance.h"
 #include "ui/guide/CGameGuideSystem.h"
 
@@ -13,6 +14,7 @@
 class CGameLayer : public CSlotScreen,
                    public CAutoSpinNodeDelegate,
                    public GuidedSlotScreen,
+                   public COrderLayerDelegate,
                    public OpenInstance<CGameLayer> {
 public:
     static CGameLayer* createLayer() { return engine::create<CGameLayer>(); }
@@ -42,6 +44,7 @@ public:
     void checkForCanCollectedAwardAlert();
     void updateOrderButtonState();
     void checkForGameGuideClickWarehouse();
+    void onOrderUpdate() override { updateOrderButtonState(); }
 
     void onEnter() override;
 

@@ -141,6 +141,15 @@ TEST_F(Lobby, AShortfallOfFarmCoinsIsMadeUpWithGems)
     EXPECT_EQ(room->getState(), kRoomBuilding);
 }
 
+TEST_F(Lobby, TheShortcutsOpenTheOrderBoardAndTheWarehouse)
+{
+    enterLobby(R"({"level": "10"})");
+    ASSERT_TRUE(play("tap onOrder \n wait 1 \n expect shown COrdersLayer"));
+    shot("lobby_orders");
+    ASSERT_TRUE(play("tap COrdersLayer/onClose \n wait 1 \n await gone COrdersLayer \n tap onWarehouse \n wait 1 \n "
+                     "expect shown CWarehouseLayer"));
+}
+
 TEST_F(Lobby, TheTownOpensAtLevel105ForItsPrice)
 {
     enterLobby(R"({"level": "104", "farmcoins": "30000"})");
@@ -230,6 +239,32 @@ TEST_F(Lobby, TheExperienceBarPreviewsTheNextLevelUpToTheCap)
 
     data()->resetLevel(5);
     ASSERT_TRUE(play("tap onExpClick \n wait 1 \n expect shown CLevelUpLayer"));
+}
+
+TEST_F(Lobby, TheTopBarShowsTheControlsOfItsScene)
+{
+    startRules(R"({"level": "5"})");
+    data()->setSlotMachineWithFID(11);
+    struct Case {
+        int scene;
+        bool farm, settings, lobby, vip, shop;
+    };
+    for (const Case& c : {Case{kSceneLobby, false, true, false, true, true},
+                          {kSceneSlotMachine, true, false, true, false, true},
+                          {kSceneSmallGame, false, false, false, false, false},
+                          {kSceneFarm, false, true, true, false, true}}) {
+        CMainMenu* bar = addToScene<CMainMenu>();
+        bar->setMentType_New(c.scene);
+        EXPECT_EQ(shown("onFarm") != nullptr, c.farm) << c.scene;
+        EXPECT_EQ(shown("m_settingBg") != nullptr, c.settings) << c.scene;
+        EXPECT_EQ(shown("onLobby") != nullptr, c.lobby) << c.scene;
+        EXPECT_EQ(shown("onVip") != nullptr, c.vip) << c.scene;
+        EXPECT_EQ(shown<MenuItem>("onAddCoins")->isEnabled(), c.shop) << c.scene;
+        if (c.scene == kSceneSlotMachine)
+            shot("top_bar_town_machine");
+        bar->removeFromParent();
+        runFrames(1);
+    }
 }
 
 TEST_F(Lobby, AClosedTopBarIsNoLongerRefreshed)
