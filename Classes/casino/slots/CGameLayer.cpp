@@ -99,9 +99,9 @@ CGameLayer::CGameLayer()
 
     m_freeNode = CSlotsFreeNode::createNode();
     m_nodeFreeInfo->addChild(m_freeNode);
-    CWarehouseNode* warehouse = CWarehouseNode::createNode();
-    m_nodeWarehouse->addChild(warehouse);
-    CWarehouseSystem::config()->setWarehouseNode(warehouse);
+    m_warehouseNode = CWarehouseNode::createNode();
+    m_nodeWarehouse->addChild(m_warehouseNode);
+    CWarehouseSystem::config()->setWarehouseNode(m_warehouseNode);
     m_autoSpinNode = CAutoSpinNode::createNode();
     m_autoSpinNode->setDelegate(this);
     m_autoSpinNode->setBannerHeight(CGameConfig::autoLength(80));
@@ -638,6 +638,7 @@ void CGameLayer::enableButtonState(bool enable)
 {
     CSlotScreen::enableButtonState(enable);
     m_btnOrder->setEnabled(enable);
+    m_warehouseNode->enableButtonState(enable);
     m_freeNode->setEnable(enable);
     m_autoSpinNode->hide();
 }
