@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "farm/buildings/CFarmBuildSystem.h"
+#include "farm/machines/CFarmMachineSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
 #include "farm/map/CFarmUtils.h"
@@ -12,6 +13,7 @@
 #include "farm/objects/CFarmMachine.h"
 #include "farm/objects/CFarmTrain.h"
 #include "farm/scene/CFarmLayer.h"
+#include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/dialogs/CResDialogLayer.h"
 
@@ -25,13 +27,21 @@ constexpr int kChickenCoop = 12;
 constexpr int kDairy = 26;
 constexpr int kWharf = 42;
 constexpr int kTrain = 61;
+// The Bakery's building, whose bread comes 5 at a time, and its first product.
+constexpr int kBakeryBuilding = 4;
+constexpr int kBakery = 1;
+constexpr int kBread = 2001;
+constexpr int kWheat = 1;
 
 class FarmMap : public PlayTest {
 protected:
-    void openFarm(std::string_view changes, std::string_view mapType = "normal")
+    void openFarm(std::string_view changes, const std::function<void()>& prepare = {},
+                  std::string_view mapType = "normal")
     {
         CGameConfig::setIsCloseGameGuide(true);
         startRules(changes);
+        if (prepare)
+            prepare();
         director().replaceScene(Scene::create(CFarmLayer::create(mapType)));
         wait(1);
     }
@@ -168,6 +178,58 @@ TEST_F(FarmMap, TheTrainArrivesOnceTheTownIsOpen)
     wait(30);
     EXPECT_TRUE(train.getIsStop());
     EXPECT_EQ(train.getPosition(), stop);
+}
+
+TEST_F(FarmMap, AMachineHandsOverOneBatchATapWhileTheWarehouseHasRoom)
+{
+    CFarmMachineSystem& machines = *CFarmMachineSystem::config();
+    openFarm(R"({"level": "5"})", [&machines] {
+        CFarmBuildSystem::config()->setFarmBuildingStatusWithFarmBuildingFID(kBakeryBuilding, kBuildingStatusOpen);
+        machines.addProductDataWithMachineFID(kBakery, kBread);
+        machines.addProductDataWithMachineFID(kBakery, kBread);
+    });
+    jump(200);
+    machines.updateForCompletedProducts();
+    wait(1.1);
+    auto& bakery = object<CFarmMachine>(kBakeryBuilding);
+    EXPECT_EQ(bakery.getProductSprites().size(), 2U);
+    EXPECT_EQ(bakery.getMachineStatus(), kFarmMachineIdle);
+
+    // 199 of 200 places taken: a batch of 5 does not fit, and nothing moves.
+    CWarehouseSystem& warehouse = *CWarehouseSystem::config();
+    warehouse.addResWithFID(kWheat, 199, false, false);
+    ASSERT_TRUE(play("tap object:4 \n wait 0.2 \n expect text CFarmAlertInfo \"Your warehouse is full.\""));
+    EXPECT_EQ(machines.getProductsWithMachineFID(kBakery, true).size(), 2U);
+
+    warehouse.delectResWithFID(kWheat, 99, true);
+    ASSERT_TRUE(play("wait 2 \n tap object:4"));
+    EXPECT_EQ(machines.getProductsWithMachineFID(kBakery, true).size(), 1U);
+    EXPECT_EQ(warehouse.getResNumWithFID(kBread), 5);
+    EXPECT_EQ(bakery.getProductSprites().size(), 1U);
+    ASSERT_TRUE(play("wait 0.5 \n tap object:4"));
+    EXPECT_EQ(warehouse.getResNumWithFID(kBread), 10);
+    EXPECT_TRUE(bakery.getProductSprites().empty());
+    EXPECT_EQ(bakery.getProductLayer()->getChildByTag(CFarmMachine::kLightCircleTag), nullptr);
+}
+
+TEST_F(FarmMap, AnOpenMachineAboveThePlayersLevelNamesTheBuildingsLevel)
+{
+    openFarm(R"({"level": "5"})",
+             [] { CFarmBuildSystem::config()->setFarmBuildingStatusWithFarmBuildingFID(kDairy, kBuildingStatusOpen); });
+    ASSERT_TRUE(play("tap object:26 \n wait 0.2 \n expect text CFarmAlertInfo \"Unlocks at level 10\""));
+}
+
+TEST_F(FarmMap, TheFreeChipsOfNineHoursPayEightOnce)
+{
+    openFarm("", [] { CGameData::data()->freeBonusTime = CGameConfig::getCurrentTime() - 9 * 3600; });
+    ASSERT_TRUE(CFarmLayer::getInstance()->isBonusReady());
+    const int64_t chips = CGameData::data()->getCoins();
+    CFarmLayer::getInstance()->onCollectBouns();
+    CFarmLayer::getInstance()->onCollectBouns();
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 8 * 12000);
+    // More than eight hours had passed, so the clock starts again now.
+    EXPECT_EQ(CGameData::data()->freeBonusTime, CGameConfig::getCurrentTime());
+    EXPECT_FALSE(CFarmLayer::getInstance()->isBonusReady());
 }
 
 TEST_F(FarmMap, ASaveArrivingWhileTheFarmIsOpenIsShownWithoutHarm)
