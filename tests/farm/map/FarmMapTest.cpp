@@ -16,6 +16,7 @@
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/dialogs/CResDialogLayer.h"
+#include "ui/neanim/NEAnimNode.h"
 
 using namespace engine;
 
@@ -230,6 +231,58 @@ TEST_F(FarmMap, TheFreeChipsOfNineHoursPayEightOnce)
     // More than eight hours had passed, so the clock starts again now.
     EXPECT_EQ(CGameData::data()->freeBonusTime, CGameConfig::getCurrentTime());
     EXPECT_FALSE(CFarmLayer::getInstance()->isBonusReady());
+}
+
+TEST_F(FarmMap, AConstructionUnderWayAtOpeningCountsDown)
+{
+    openFarm(R"({"level": "12"})", [] { CFarmBuildSystem::config()->openFarmBuildingWithFarmBuildingFID(kDairy); });
+    auto& dairy = object<CFarmMachine>(kDairy);
+    ASSERT_NE(dairy.getProgressBar(), nullptr);
+    EXPECT_GT(dairy.getProgressBar()->getSecondsLeft(), 290);
+    skip(400);
+    wait(1.5);
+    EXPECT_EQ(buildingStatus(kDairy), kBuildingStatusBuilt);
+}
+
+TEST_F(FarmMap, HidingTwiceBringsTheFrameBackEvenInMidMove)
+{
+    openFarm("");
+    Node* toggle = shown("m_btnHideUI");
+    ASSERT_NE(toggle, nullptr);
+    const Vec2 home = toggle->getPosition();
+    ASSERT_TRUE(play("tap m_btnHideUI \n wait 0.1"));
+    EXPECT_TRUE(CFarmLayer::getInstance()->isUIHidden());
+    CFarmLayer::getInstance()->onBtnHideUI();
+    wait(0.5);
+    EXPECT_FALSE(CFarmLayer::getInstance()->isUIHidden());
+    EXPECT_EQ(toggle->getPosition(), home);
+    ASSERT_TRUE(play("expect shown m_labelCollectBonus"));
+}
+
+TEST_F(FarmMap, TheWaterSplashesAndWhatStandsOnItDoesNot)
+{
+    openFarm("");
+    // A water tile in the window, with nothing standing on it, by the ship.
+    map().moveToTargetObject(41, -1);
+    Node* container = map().getContainer();
+    const Size cell{static_cast<float>(map().getMapCellWidth()), static_cast<float>(map().getMapCellHeight())};
+    std::optional<Vec2> water;
+    for (const auto& [key, tile] : map().getFarmMapCells()) {
+        const Vec2 point = container->convertToWorldSpace(CFarmUtils::tile2Space(tile->getInMapPos(), cell));
+        if (Rect{{100, 100}, {700, 400}}.contains(point) && !map().objectAt(point)) {
+            water = point;
+            break;
+        }
+    }
+    ASSERT_TRUE(water.has_value());
+    const Ref<Node> ripple = map().createWaterEffect(0, *water);
+    ASSERT_NE(ripple, nullptr);
+    EXPECT_EQ(ripple->getParent(), container);
+    wait(1.5);
+    EXPECT_EQ(ripple->getParent(), nullptr) << "the ripple removes itself";
+
+    EXPECT_EQ(map().createWaterEffect(1, drive::locate("object:11").value()), nullptr);
+    EXPECT_EQ(map().createWaterEffect(1, drive::locate("object:2").value()), nullptr);
 }
 
 TEST_F(FarmMap, ASaveArrivingWhileTheFarmIsOpenIsShownWithoutHarm)
