@@ -5,6 +5,7 @@
 #include "events/ship/CLimitedOrderSystem.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "farm/machines/CFarmMachineSystem.h"
+#include "farm/map/CFarmAddResLayer.h"
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
 #include "farm/map/CFarmUtils.h"
@@ -143,11 +144,23 @@ TEST_F(FarmMap, ALockedPlotShowsItsLevelAndOffersNothing)
     ASSERT_TRUE(play("tap object:12 \n wait 0.3 \n expect text CFarmAlertInfo \"Unlocks at level 3\" \n"
                      "expect gone CResDialogLayer"));
     // The message goes, node and all, once it has faded.
-    ASSERT_TRUE(play("await gone CFarmAlertInfo"));
-    int alerts = 0;
-    for (const Ref<Node>& child : CFarmLayer::getInstance()->getChildren())
-        alerts += dynamic_cast<CFarmAlertInfo*>(child.get()) != nullptr;
-    EXPECT_EQ(alerts, 0);
+    const size_t children = CFarmLayer::getInstance()->getChildren().size();
+    ASSERT_TRUE(play("await gone CFarmAlertInfo \n wait 0.1"));
+    EXPECT_EQ(CFarmLayer::getInstance()->getChildren().size(), children - 1);
+}
+
+TEST_F(FarmMap, TheLargerFloatingTextFollowsItsPointAndGoes)
+{
+    openFarm("");
+    Node* container = map().getContainer();
+    const Ref<Node> text = CFarmAddResLayer::create(container, {1000, 1000}, "+5");
+    CFarmLayer::getInstance()->addChild(text);
+    wait(0.5);
+    map().getScrollMap()->setContentOffset(map().getScrollMap()->getContentOffset() + Vec2{-40, 0});
+    wait(0.1);
+    EXPECT_FLOAT_EQ(text->getPosition().x, container->convertToWorldSpace({1000, 1000}).x);
+    wait(2);
+    EXPECT_EQ(text->getParent(), nullptr);
 }
 
 TEST_F(FarmMap, TheWharfIsOpenedWithItsPaymentAndPaidOnce)
