@@ -298,6 +298,23 @@ TEST_F(FarmMap, TheWaterSplashesAndWhatStandsOnItDoesNot)
     EXPECT_EQ(map().createWaterEffect(1, drive::locate("object:2").value()), nullptr);
 }
 
+TEST_F(FarmMap, ANewStarIsCelebratedAfterOpeningWithTouchesOffMeanwhile)
+{
+    // The Bakery has worked long enough for its third star, which the map has yet to show.
+    openFarm(R"({"machiningData": {"machining-1": {"processTime": "90000"}},
+                 "farmBuildData": {"4": {"buildingStatus": "3", "isNeedPlayLevelup": "1"}}})");
+    auto& bakery = object<CFarmMachine>(kBakeryBuilding);
+    EXPECT_EQ(bakery.getObjectAnimFileName(), "farm_processmachine_1_2.ani") << "the new star waits";
+    EXPECT_FALSE(map().getIsCanMove());
+    wait(1.5);
+    EXPECT_FALSE(CFarmBuildSystem::config()->getIsNeedPlayStarLevelLevelup(kBakeryBuilding));
+    EXPECT_EQ(bakery.getShownStarLevel(), 3);
+    EXPECT_EQ(bakery.getObjectAnimFileName(), "farm_processmachine_1_3.ani");
+    EXPECT_FALSE(map().getIsCanMove());
+    wait(4);
+    EXPECT_TRUE(map().getIsCanMove());
+}
+
 TEST_F(FarmMap, ASaveArrivingWhileTheFarmIsOpenIsShownWithoutHarm)
 {
     openFarm(R"({"level": "12", "farmcoins": "1000"})");
