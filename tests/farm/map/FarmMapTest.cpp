@@ -15,6 +15,7 @@
 #include "farm/objects/CFarmTrain.h"
 #include "farm/scene/CFarmLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/dialogs/CResDialogLayer.h"
 #include "ui/neanim/NEAnimNode.h"
@@ -313,6 +314,37 @@ TEST_F(FarmMap, ANewStarIsCelebratedAfterOpeningWithTouchesOffMeanwhile)
     EXPECT_FALSE(map().getIsCanMove());
     wait(4);
     EXPECT_TRUE(map().getIsCanMove());
+}
+
+TEST_F(FarmMap, ADoubleTapZoomsTowardsOneAndOnAPlotOpensOneDialog)
+{
+    openFarm(R"({"level": "5", "farmcoins": "1000"})");
+    CFarmScrollMap& view = *map().getScrollMap();
+    view.setZoomScale(0.6f);
+    std::optional<Vec2> grass;
+    for (float x = 300; x < 900 && !grass; x += 25)
+        for (float y = 200; y < 500 && !grass; y += 25)
+            if (!map().objectAt({x, y}))
+                grass = Vec2{x, y};
+    ASSERT_TRUE(grass.has_value());
+    tapAt(*grass);
+    wait(0.05);
+    tapAt(*grass);
+    wait(1);
+    EXPECT_NEAR(view.getZoomScale(), 1.0f, 0.05f);
+
+    // On a plot the first tap asks, and its dialog takes the second.
+    wait(0.5);
+    const Vec2 plot = drive::locate("object:12").value();
+    tapAt(plot);
+    wait(0.05);
+    tapAt(plot);
+    int dialogs = 0;
+    for (const Ref<Node>& child : director().getRunningScene()->getChildren())
+        dialogs += drive::classNameOf(*child) == "CResDialogLayer";
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_TRUE(play("tap m_btnOk \n wait 0.5"));
+    EXPECT_EQ(farmCoins(), 700);
 }
 
 TEST_F(FarmMap, ASaveArrivingWhileTheFarmIsOpenIsShownWithoutHarm)
