@@ -16,7 +16,9 @@
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
 #include "farm/orders/COrderSystem.h"
+#include "farm/orders/COrdersLayer.h"
 #include "farm/scene/CFarmLayer.h"
+#include "farm/shop/CFarmPlayerShop.h"
 #include "farm/shop/CPlayerShopSystem.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
@@ -34,6 +36,7 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
+constexpr int kGuidePlayerShop = 35;
 constexpr int kTopZ = std::numeric_limits<int>::max();
 constexpr int kOrderTipTag = 1000;
 constexpr int kAttendanceBadgeTag = 12148;
@@ -494,9 +497,13 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
     case kWarehouse: addToRunningScene(CWarehouseLayer::create()); return;
     case kOrderPanel:
     case kOrderBoard:
-    case kSecondOrderBoard: notBuilt("COrdersLayer"); return; // COrdersLayer::create() on the running scene
-    case kPlayerShop: notBuilt("CFarmPlayerShop"); return;    // CFarmPlayerShop::getInstance() on the running scene
-    case kShip: notBuilt("CFarmShip"); return;                // the ship board when the ship is in port
+    case kSecondOrderBoard: addToRunningScene(COrdersLayer::create()); return;
+    case kPlayerShop:
+        CGameGuideSystem::config()->completeGameGuide(kGuidePlayerShop);
+        if (!CFarmPlayerShop::openInstance())
+            addToRunningScene(CFarmPlayerShop::getInstance());
+        return;
+    case kShip: notBuilt("CFarmShip"); return; // the ship board when the ship is in port
     case kPrizeWheel:
         if (farm && CGameData::data()->getLevel() < kWheelLevel) {
             if (CFarmMap* map = CFarmMap::getInstance())
