@@ -332,7 +332,7 @@ void CLobbyLayer::updateIapActivityStat()
 {
     CIapActivitySystem* offers = CIapActivitySystem::config();
     const bool wasShown = m_nodeSaleContent->isVisible();
-    if (m_nodeTaskContent->isVisible() || !offers->canBuy()) {
+    if (!offers->canBuy()) {
         m_nodeSaleContent->setVisible(false);
         m_btnIapActitivy->setVisible(false);
         m_labelSaleTimeLeft->setVisible(false);
@@ -343,6 +343,7 @@ void CLobbyLayer::updateIapActivityStat()
             layoutActivityIcons();
         return;
     }
+    // Shown again after the task button hid it, the button must work again too.
     m_nodeSaleContent->setVisible(true);
     m_btnIapActitivy->setVisible(true);
     m_btnIapActitivy->setEnabled(true);

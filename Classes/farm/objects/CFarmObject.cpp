@@ -36,7 +36,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr int kGuidePlayerShop = 35;
 constexpr int kTopZ = std::numeric_limits<int>::max();
 constexpr int kOrderTipTag = 1000;
 constexpr int kAttendanceBadgeTag = 12148;
@@ -274,6 +273,13 @@ bool CFarmObject::rectsContain(const std::vector<Rect>* rects, Vec2 origin, Vec2
 
 bool CFarmObject::checkForCollision(Vec2 point) { return rectsContain(m_collisionRects, lookOrigin(), point); }
 
+void CFarmObject::tapFromGuide(Vec2 location)
+{
+    const CFarmMap* map = CFarmMap::getInstance();
+    if (map && checkForCollision(map->getContainer()->convertToNodeSpace(location)))
+        executeFunc(location);
+}
+
 void CFarmObject::changeStatus(_FarmObjectStatus status)
 {
     m_status = status;
@@ -303,7 +309,8 @@ std::string CFarmObject::getObjectAnimFileName() const
 
     int stars = getStarLevel();
     // The new star's art waits for its celebration.
-    if (CFarmBuildSystem::config()->getIsNeedPlayStarLevelLevelup(m_type))
+    const bool isBuilding = m_category == kFarmCategorySlotMachine || m_category == kFarmCategoryMachine;
+    if (isBuilding && CFarmBuildSystem::config()->getIsNeedPlayStarLevelLevelup(m_type))
         --stars;
     if (stars >= 1 && stars <= CFarmMachineSystem::kMaxStarLevel)
         name += fmt::format("_{}", stars);
@@ -499,9 +506,9 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
     case kOrderBoard:
     case kSecondOrderBoard: addToRunningScene(COrdersLayer::create()); return;
     case kPlayerShop:
-        CGameGuideSystem::config()->completeGameGuide(kGuidePlayerShop);
-        if (!CFarmPlayerShop::openInstance())
-            addToRunningScene(CFarmPlayerShop::getInstance());
+        // The one shop window, unless it is already up.
+        if (CFarmPlayerShop* shop = CFarmPlayerShop::getInstance(); !shop->getParent())
+            addToRunningScene(shop);
         return;
     case kShip: notBuilt("CFarmShip"); return; // the ship board when the ship is in port
     case kPrizeWheel:

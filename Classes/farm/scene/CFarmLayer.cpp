@@ -1,5 +1,6 @@
 #include "farm/scene/CFarmLayer.h"
 
+#include "casino/lobby/CMainMenu.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameTypes.h"
@@ -126,7 +127,11 @@ void CFarmLayer::initLobby()
     addChild(m_sceneRoot);
     if (m_btn_DebugSetting)
         m_btn_DebugSetting->setVisible(false);
-    notBuilt("CMainMenu"); // "main_menu.plist", createLayer() under m_nodeMainMenu, setMentType_New(3), setMainMenu
+    spriteFrames().addSheet("main_menu.plist");
+    m_mainMenu = CMainMenu::createLayer();
+    (m_nodeMainMenu ? m_nodeMainMenu.get() : static_cast<Node*>(this))->addChild(m_mainMenu);
+    m_mainMenu->setMentType_New(kSceneFarm);
+    CGameConfig::setMainMenu(m_mainMenu);
     GameUtils::setButtonSelectImage(m_btnBonus);
     m_flyLayer = CFlyEffectLayer2::createLayer();
     if (m_layerEffect)
@@ -246,7 +251,8 @@ void CFarmLayer::onBtnHideUI()
 void CFarmLayer::hideUI(bool animated)
 {
     m_uiHidden = !m_uiHidden;
-    notBuilt("CMainMenu"); // m_mainMenu->hideUI(m_uiHidden, animated)
+    if (m_mainMenu)
+        m_mainMenu->hideUI(m_uiHidden, animated);
     if (m_spriteBounsBg)
         m_spriteBounsBg->stopAllActions();
     if (m_btnHideUI)
