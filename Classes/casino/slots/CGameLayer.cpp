@@ -97,9 +97,9 @@ CGameLayer::CGameLayer()
 
     m_freeNode = CSlotsFreeNode::createNode();
     m_nodeFreeInfo->addChild(m_freeNode);
-    CWarehouseNode* warehouse = CWarehouseNode::createNode();
-    m_nodeWarehouse->addChild(warehouse);
-    CWarehouseSystem::config()->setWarehouseNode(warehouse);
+    m_warehouseButton = CWarehouseNode::createNode();
+    m_nodeWarehouse->addChild(m_warehouseButton);
+    CWarehouseSystem::config()->setWarehouseNode(m_warehouseButton);
     m_autoSpinNode = CAutoSpinNode::createNode();
     m_autoSpinNode->setDelegate(this);
     m_autoSpinNode->setBannerHeight(CGameConfig::autoLength(80));
@@ -537,6 +537,8 @@ void CGameLayer::flyBonusToolStart()
 void CGameLayer::flyBonusToolOver()
 {
     CWarehouseSystem::config()->addResWithFID(m_toolFID, CSlotGameConfig::getBounsToolNum(), true, true);
+    if (m_warehouseButton)
+        m_warehouseButton->onUpdate(true);
     CGameData::saveGameData();
     finishSpin();
     updateOrderButtonState();
@@ -611,7 +613,9 @@ void CGameLayer::flyProductWithStarPos(Vec2 from, SpinTableCell* cell)
 
 void CGameLayer::flyProductCallback()
 {
-    CWarehouseSystem::config()->freshShow_WarehouseNode();
+    // The landing goods make the button pulse.
+    if (m_warehouseButton)
+        m_warehouseButton->onUpdate(true);
     updateOrderButtonState();
 }
 

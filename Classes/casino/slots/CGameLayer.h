@@ -11,6 +11,8 @@
 
 /// The slot machine of ordinary and cascading machines: five reels of three rows, hearts that lead to free spins,
 /// bonus tools for the warehouse, the bonus game, and farm products on the reels.
+class CWarehouseNode;
+
 class CGameLayer : public CSlotScreen,
                    public CAutoSpinNodeDelegate,
                    public GuidedSlotScreen,
@@ -96,6 +98,7 @@ private:
 
     engine::Ref<engine::Node> m_nodeFreeInfo;
     engine::Ref<engine::Node> m_nodeWarehouse;
+    engine::Weak<CWarehouseNode> m_warehouseButton;
     engine::Ref<engine::MenuItem> m_btnOrder;
     engine::Ref<CSlotsFreeNode> m_freeNode;
     engine::Ref<CAutoSpinNode> m_autoSpinNode;
