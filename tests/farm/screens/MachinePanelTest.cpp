@@ -168,6 +168,23 @@ TEST_F(MachinePanel, ASpeedUpActsOnTheQueueOfTheSaveThatArrivedAndChargesOnce)
     EXPECT_EQ(finished[0].productFID, 2011);
 }
 
+TEST_F(MachinePanel, WithoutGemsNothingIsBoughtOrQueued)
+{
+    CFarmMachineLayer* panel = open(R"({"level": "20", "gems": "0",
+        "warehouseData": {"product": {"1": "20", "2001": "1", "2": "0"}}})");
+    ASSERT_TRUE(panel);
+    slowDrag(productCell(*panel, 2001), machine());
+    ASSERT_TRUE(play("wait 1.1"));
+    ASSERT_TRUE(play("tap onSpeedup \n wait 0.4 \n tap onIncrease \n wait 0.4"));
+    slowDrag(productCell(*panel, 2002), machine());
+    ASSERT_TRUE(play("wait 1 \n tap onUseGems \n wait 0.4"));
+    EXPECT_EQ(waiting(), 1u) << "only the Bread that had its Wheat";
+    EXPECT_TRUE(CFarmMachineSystem::config()->getProductsWithMachineFID(kMachine, true).empty());
+    EXPECT_EQ(CFarmMachineSystem::config()->getSiteNumWithMachineFID(kMachine), 2);
+    EXPECT_EQ(held(2001), 1);
+    EXPECT_EQ(save().getInt("gems"), 0);
+}
+
 TEST_F(MachinePanel, TooManyGoodsOnTheGroundRefuseEveryProduct)
 {
     std::string queue;
