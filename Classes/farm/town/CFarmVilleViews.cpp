@@ -384,6 +384,11 @@ int CFarmVilleCollectionLayer::getNeedGems() const
 
 void CFarmVilleCollectionLayer::consumeProducts()
 {
+    // A save from the host may have brought another order since the popup opened: the bar no longer shows it.
+    if (orders().getOrder(m_npc->getMachineFID()) != m_order) {
+        close();
+        return;
+    }
     const CWarehouseSystem& warehouse = *CWarehouseSystem::config();
     std::vector<CResDialogLayer::Amount> missing;
     for (const Record& product : m_needed) {

@@ -128,6 +128,20 @@ TEST_F(TownCustomers, MissingGoodsAreBoughtWithGemsAndTheGoodsGoBeforeTheSave)
     EXPECT_EQ(stored.getInt("1"), 0) << "the saved document never holds both the award and the goods";
 }
 
+TEST_F(TownCustomers, AnOrderReplacedByAnArrivingSaveIsNotHandedIn)
+{
+    openTown(60);
+    CFarmVilleCollectionLayer* popup = tapCustomer();
+    ASSERT_TRUE(popup);
+    changeSave(R"({"farmVilleData": {"orders": [{"slotsMachineFID": "11", "neededNormalProductFID": "1",
+        "neededNormalProductNum": "10", "neededVilleProductFID": "11", "neededVilleProductNum": "2",
+        "refreshTime": "1804690000"}]}})");
+    slowDrag(firstGoods(*popup), customer());
+    EXPECT_EQ(held(1), 60);
+    EXPECT_EQ(save().getInt("farmcoins"), 100);
+    EXPECT_EQ(CFarmVilleCollectionLayer::getInstance(), nullptr);
+}
+
 TEST_F(TownCustomers, ANewOrderCostsThreeGemsOnce)
 {
     openTown(60);
