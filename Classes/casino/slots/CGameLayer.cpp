@@ -546,6 +546,8 @@ void CGameLayer::flyBonusToolStart()
 void CGameLayer::flyBonusToolOver()
 {
     CWarehouseSystem::config()->addResWithFID(m_toolFID, CSlotGameConfig::getBounsToolNum(), true, true);
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     CGameData::saveGameData();
     finishSpin();
     updateOrderButtonState();
@@ -620,7 +622,9 @@ void CGameLayer::flyProductWithStarPos(Vec2 from, SpinTableCell* cell)
 
 void CGameLayer::flyProductCallback()
 {
-    CWarehouseSystem::config()->freshShow_WarehouseNode();
+    // The landing goods make the button pulse.
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     updateOrderButtonState();
 }
 

@@ -12,6 +12,8 @@
 
 /// The slot machine of ordinary and cascading machines: five reels of three rows, hearts that lead to free spins,
 /// bonus tools for the warehouse, the bonus game, and farm products on the reels.
+class CWarehouseNode;
+
 class CGameLayer : public CSlotScreen,
                    public CAutoSpinNodeDelegate,
                    public GuidedSlotScreen,
