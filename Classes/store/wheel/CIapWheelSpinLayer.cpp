@@ -288,7 +288,9 @@ void CIapWheelSpinLayer::closeLayer()
 {
     if (std::exchange(m_isClosing, true))
         return;
-    CIapWheelSystem::config()->setSpinLayer(nullptr);
+    // A wheel opened since is not this one's to forget.
+    if (CIapWheelSystem::config()->getSpinLayer() == this)
+        CIapWheelSystem::config()->setSpinLayer(nullptr);
     disappear();
     if (m_state != kSpinOver)
         return;

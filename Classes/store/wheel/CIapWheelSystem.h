@@ -47,6 +47,7 @@ public:
     void showIapWheelSpinLayer();
     void showIapWheelResultLayer() {}
     void setSpinLayer(IapWheelDisplay* wheel) { m_wheel = wheel; }
+    IapWheelDisplay* getSpinLayer() const { return m_wheel; }
 
     /// The host's report on a purchase from the wheel. Success records the prize as owed, saves and spins the wheel.
     void showIapWheelPurchaseState(bool succeeded);
