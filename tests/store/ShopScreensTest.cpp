@@ -76,6 +76,22 @@ TEST_F(ShopScreens, ClosingTheShopTakesInAPaymentThatTheHostReportedLate)
     EXPECT_EQ(CVipSystem::config()->getCurBaseVipID(), 2);
 }
 
+class ShopWithOneProduct : public PlayTest {};
+
+TEST_F(ShopWithOneProduct, APackThatTheStoreDoesNotListCannotBeBought)
+{
+    answer(SNSGameHelper_readIAPIitemlist, [](std::optional<std::string_view>) {
+        return std::string(R"({"gem2": {"Quantity": 12, "BonusRate": 20, "Price": "1.99"}})");
+    });
+    std::vector<std::string> bought;
+    answer(SNSGameHelper_buyIAPItem, [&](std::string_view id) { bought.emplace_back(id); });
+    startGameWithoutTutorial();
+    CGameConfig::showIapLayerWithType(kIapShopGems, nullptr);
+    ASSERT_TRUE(play("wait 1.5 \n expect text m_labelTotal5 12 \n tap onSelectBuy@0 \n wait 1 \n tap onSelectBuy@5"));
+    EXPECT_THAT(bought, ElementsAre("gem2"));
+    EXPECT_FALSE(shown<engine::MenuItem>("m_btnBuy0")->isEnabled());
+}
+
 TEST_F(ShopScreens, TheDevelopersSwitchCreditsAtOnceAndTellsNobody)
 {
     CGameConfig::setCanDebugAddIap(true);
