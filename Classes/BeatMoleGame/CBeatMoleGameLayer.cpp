@@ -3,9 +3,9 @@
 #include "BeatMoleGame/CMoleLayer.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/smallgame/CSmallGameResultLayer.h"
+#include "casino/smallgame/SmallGameTopBar.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -105,7 +105,7 @@ void CBeatMoleGameLayer::initCCB()
     m_labelTotalScore->setZOrder(kFrontZ);
     m_spriteTotal->setVisible(true);
     m_spriteTotal->setZOrder(kFrontZ);
-    notBuilt("CMainMenu"); // the top bar at the front, setMentType_New(2), CGameConfig::setMainMenu
+    addSmallGameTopBar(this);
     fitField();
 }
 

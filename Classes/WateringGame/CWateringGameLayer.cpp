@@ -3,9 +3,9 @@
 #include "WateringGame/CWateringGoods.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/smallgame/CSmallGameResultLayer.h"
+#include "casino/smallgame/SmallGameTopBar.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/neanim/NEAnimNode.h"
@@ -39,7 +39,7 @@ CWateringGameLayer::CWateringGameLayer() : m_logic(std::make_unique<CWateringLog
     m_listener->setSwallowing(false);
     m_listener->onBegan = [this](const Touch& touch) { return onTapHintTouch(touch); };
     m_touchNode->addTouchListener(m_listener);
-    notBuilt("CMainMenu"); // the top bar at the front, setMentType_New(2), CGameConfig::setMainMenu
+    addSmallGameTopBar(this);
 
     for (int plot = 0; plot < CWateringLogic::kPlotCount; ++plot) {
         CWateringGoods* goods = CWateringGoods::create();

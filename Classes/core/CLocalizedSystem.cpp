@@ -4,6 +4,8 @@
 #include "core/bridge/SNSFunction.h"
 #include "engine/base/Immortal.h"
 
+#include <utility>
+
 namespace {
 constexpr std::string_view kBuiltInTitle = "Plowreel";
 }
@@ -39,7 +41,8 @@ std::string CLocalizedSystem::localizedString(std::string_view key)
 void CLocalizedSystem::renameGame(std::string& text)
 {
     size_t at = text.find(kBuiltInTitle);
-    if (at != text.npos && m_gameName.empty())
+    // The host is asked once; a host that has no name for the game keeps the title.
+    if (at != text.npos && !std::exchange(m_hasAskedForGameName, true))
         m_gameName = SNSFunction_getSystemInfoString("kGameName");
     if (m_gameName.empty())
         return;

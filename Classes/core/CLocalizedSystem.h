@@ -19,5 +19,6 @@ private:
 
     std::string m_language;
     std::string m_gameName;
+    bool m_hasAskedForGameName = false;
     Record m_texts;
 };

@@ -32,6 +32,8 @@ void TextureCache::setDecodingAhead(bool ahead)
 
 void TextureCache::remove(std::string_view file) { m_byPath.erase(files().find(file)); }
 
+bool TextureCache::contains(std::string_view file) const { return m_byPath.contains(files().find(file)); }
+
 void TextureCache::removeUnused()
 {
     std::erase_if(m_byPath, [](const auto& entry) { return entry.second->hasOneHolder(); });

@@ -14,6 +14,7 @@ public:
     Texture* load(std::string_view file);
 
     void remove(std::string_view file);
+    bool contains(std::string_view file) const;
     void removeUnused();
 
     /// While on, each new texture starts decoding at once, so that it is ready by the time it is drawn. It is off

@@ -108,6 +108,14 @@ TEST_F(DesignTables, TextsFallBackOnTheHostThenTheKeyAndTakeTheHostsGameName)
     EXPECT_EQ(texts.localizedString("Unknown"), "Unknown");
     texts.setLocalLanguage("zh-CN");
     EXPECT_EQ(texts.localizedString("Hello"), "你好");
+
+    setConfig("kGameName", "");
+    CLocalizedSystem unnamed;
+    unnamed.setLocalLanguage("en");
+    forgetCalls();
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(unnamed.localizedString("Hello"), "Plowreel, oh Plowreel");
+    EXPECT_THAT(calls("getConfigString"), ElementsAre("kGameName")) << "the host is asked for the name once";
 }
 
 } // namespace

@@ -56,6 +56,9 @@ void Showcase::bind(SceneBindings& scene)
     scene.onTap("onSend", this, &Showcase::onSend);
 }
 
+// What it says, a test in a real window waits for.
+void Showcase::onEnter() { log::info("The order board is up"); }
+
 Button* Showcase::getDeliverButton(Node* cell) { return getCard(cell)->getChildByName<Button>("deliver"); }
 
 int Showcase::getCellCount() { return kOrders; }
@@ -96,6 +99,8 @@ void Showcase::refresh()
 {
     const int delivered = static_cast<int>(m_delivered.size());
     m_table->reloadData();
+    if (m_labelEarned->getText() != fmt::to_string(m_earned))
+        log::info("Earned {}", m_earned);
     m_labelEarned->setText(fmt::to_string(m_earned));
     m_labelProgress->setText(fmt::format("{} / {}", delivered, kOrdersPerTruck));
     m_bar->setPercentage(100.0f * static_cast<float>(delivered) / kOrdersPerTruck);

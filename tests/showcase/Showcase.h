@@ -29,6 +29,7 @@ public:
 
 private:
     void bind(engine::SceneBindings& scene) override;
+    void onEnter() override;
 
     int getCellCount() override;
     engine::Size getCellSize() override;

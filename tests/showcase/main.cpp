@@ -2,11 +2,19 @@
 #include "engine/scene/Director.h"
 #include "tests/showcase/Showcase.h"
 
-int main()
+#include <CLI/CLI.hpp>
+
+int main(int argc, char** argv)
 {
     constexpr engine::Size kDesignSize{1136, 640};
 
-    const auto window = engine::Window::open({.title = "Plowreel showcase", .size = kDesignSize});
+    CLI::App commandLine("The order board, which uses every kind of node, in a window.", "plowreel-showcase");
+    std::array<int, 2> size{static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height)};
+    commandLine.add_option("--size", size, "The size of the frame: width and height")->delimiter('x');
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const auto window = engine::Window::open(
+        {.title = "Plowreel showcase", .size = {static_cast<float>(size[0]), static_cast<float>(size[1])}});
     if (!window)
         return EXIT_FAILURE;
     engine::director().setDesignSize(kDesignSize);

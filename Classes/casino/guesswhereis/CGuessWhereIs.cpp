@@ -3,11 +3,11 @@
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/smallgame/CSmallGameResultLayer.h"
+#include "casino/smallgame/SmallGameTopBar.h"
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/base/Text.h"
@@ -119,7 +119,7 @@ void CGuessWhereIs::onEnter()
     m_built = true;
     addChild(CGameConfig::createNode("ccb/ui_guesswhereis.ccbi", this));
     refreshLayer();
-    notBuilt("CMainMenu"); // the top bar at the front, setMentType_New(2), CGameConfig::setMainMenu
+    addSmallGameTopBar(this);
     updateTotalScoreLabel();
 }
 

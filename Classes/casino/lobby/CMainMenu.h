@@ -7,7 +7,6 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/SceneFile.h"
-#include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 
@@ -24,6 +23,9 @@ class CMainMenu : public engine::Layer,
                   public CSettingLayerDelegate,
                   public TopBar {
 public:
+    /// How long a counter takes to count up to its new value.
+    static constexpr float kCountSeconds = 0.5f;
+
     static CMainMenu* createLayer() { return engine::create<CMainMenu>(); }
 
     CMainMenu();
@@ -41,7 +43,7 @@ public:
     void updateFarmCoinsNum(bool animate) override;
     void updateGemsNum(bool animate) override;
     void updateFarmCoinsNumWithAction() { updateFarmCoinsNum(true); }
-    void updateCoinsValue(float duration = 0.5f);
+    void updateCoinsValue(float duration = kCountSeconds);
     void updateExp(bool animate) override;
     void updateMessageNum() override;
     void initLevelLocked() override;
@@ -65,7 +67,7 @@ public:
     void checkForAddGameGuide() override;
     void onCompleteWarehouseFullGameGuide() override;
     bool isFarmButtonEnabled() const override;
-    engine::ControlButton* getFarmButton() const { return m_btnFarm; }
+    engine::MenuItem* getFarmButton() const { return m_btnFarm; }
 
     // CIapLayerDelegate, CSettingLayerDelegate
     void onIapPurchaseSucceed(int amount) override;
@@ -79,7 +81,7 @@ private:
 
     void setVipBtnShowScale(float scale);
     void runCounter(engine::Label* label, engine::Sprite* icon, neanim::NEAnimNode* burst, int64_t value, float width,
-                    bool animate, float duration = 0.5f);
+                    bool animate, float duration = kCountSeconds);
 
     void onAddCoins();
     void onAddGems();
@@ -95,14 +97,14 @@ private:
     engine::Ref<engine::Label> m_labelGems;
     engine::Ref<engine::Label> m_labelLevel;
     engine::Ref<engine::Label> m_labelMessageNum;
-    engine::Ref<engine::ControlButton> m_btnAddCoins;
-    engine::Ref<engine::ControlButton> m_btnAddGems;
-    engine::Ref<engine::ControlButton> m_btnSetting;
-    engine::Ref<engine::ControlButton> m_btnFarm;
-    engine::Ref<engine::ControlButton> m_btnLobby;
-    engine::Ref<engine::ControlButton> m_btnExp;
-    engine::Ref<engine::ControlButton> m_btn_Vip;
-    engine::Ref<engine::ControlButton> m_btnMessage;
+    engine::Ref<engine::MenuItem> m_btnAddCoins;
+    engine::Ref<engine::MenuItem> m_btnAddGems;
+    engine::Ref<engine::MenuItem> m_btnSetting;
+    engine::Ref<engine::MenuItem> m_btnFarm;
+    engine::Ref<engine::MenuItem> m_btnLobby;
+    engine::Ref<engine::MenuItem> m_btnExp;
+    engine::Ref<engine::MenuItem> m_btn_Vip;
+    engine::Ref<engine::MenuItem> m_btnMessage;
     engine::Ref<engine::MenuItem> m_btnLevelLockedTip;
     engine::Ref<engine::Node> m_nodeXpProgress;
     engine::Ref<engine::Sprite> m_spriteLevelLocked;
@@ -130,6 +132,7 @@ private:
     engine::Ref<engine::Sprite> m_vipBadge;
     float m_vipBadgeScale = 1;
     engine::Ref<engine::ProgressTimer> m_expBar;
+    engine::Ref<engine::Label> m_levelCapText;
     engine::Ref<neanim::NEAnimNode> m_aniLevelLocked;
     engine::Ref<neanim::NEAnimNode> m_aniExp;
     engine::Ref<neanim::NEAnimNode> m_aniExpBar;

@@ -44,23 +44,7 @@ const WinClass& winClass(int type)
     return kUnknownClass;
 }
 
-// Ratios of the win to the total bet, from the largest.
-constexpr int64_t kMegaRatio = 20;
-constexpr int64_t kHugeRatio = 10;
-constexpr int64_t kBigRatio = 5;
 } // namespace
-
-int CWinLayer::winTypeWithRatio(int64_t win, int64_t totalBet, bool fiveOfAKind)
-{
-    const int64_t ratio = totalBet > 0 ? win / totalBet : 0;
-    if (ratio >= kMegaRatio)
-        return kTypeMega;
-    if (ratio >= kHugeRatio)
-        return kTypeHuge;
-    if (ratio >= kBigRatio)
-        return kTypeBig;
-    return fiveOfAKind ? kTypeFiveOfAKind : 0;
-}
 
 CWinLayer* CWinLayer::showWinLayerWithType(int type, int64_t amount, const Callback& onClosed)
 {

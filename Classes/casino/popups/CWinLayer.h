@@ -18,10 +18,8 @@ class NEAnimNode;
 /// tells the slot screen, exactly once.
 class CWinLayer : public engine::Layer, public engine::SceneOwner {
 public:
+    /// The classes of win; the first three are those of `getBigWinType`.
     enum : int { kTypeBig = 1, kTypeMega = 2, kTypeHuge = 3, kTypeBonus = 4, kTypeFiveOfAKind = 5 };
-
-    /// The class of a spin's win against its total bet; 0 when it deserves no popup.
-    static int winTypeWithRatio(int64_t win, int64_t totalBet, bool fiveOfAKind);
 
     /// Opens on the running scene; `onClosed` runs just before the popup goes away.
     static CWinLayer* showWinLayerWithType(int type, int64_t amount, const engine::Callback& onClosed);

@@ -18,12 +18,13 @@ constexpr uint8_t kFadedOpacity = 50;
 std::string productPicture(int machineFID) { return fmt::format("betProductType_{}.png", machineFID); }
 } // namespace
 
-CBetDescTip::CBetDescTip(std::string_view sceneFile)
+CBetDescTip::CBetDescTip()
 {
     setTouchEnabled(true);
     setSwallowsTouches(false);
-    addChild(CGameConfig::createNode(sceneFile, this));
 }
+
+void CBetDescTip::readScene(std::string_view file) { addChild(CGameConfig::createNode(file, this)); }
 
 bool CBetDescTip::onTouchBegan(const Touch& /*touch*/)
 {
@@ -95,8 +96,9 @@ void CBetDescTip::stopAllNodesAction()
         node->stopAllActions();
 }
 
-CBetDesc::CBetDesc() : CBetDescTip("ccb/ui_bet_desc.ccbi"), m_machineFID(CGameData::data()->getSlotMachineFID())
+CBetDesc::CBetDesc() : m_machineFID(CGameData::data()->getSlotMachineFID())
 {
+    readScene("ccb/ui_bet_desc.ccbi");
     m_spriteBg->setCascadeOpacity(true);
     m_labelBetType->setCascadeOpacity(false);
     m_labelBetType->setText("40");
@@ -133,7 +135,11 @@ void CBetDesc::setLabelShowNum(int /*unused*/, bool up)
     restart(up);
 }
 
-CBetDesc2::CBetDesc2() : CBetDescTip("ccb/ui_bet_desc2.ccbi") { m_spriteBg->setCascadeOpacity(true); }
+CBetDesc2::CBetDesc2()
+{
+    readScene("ccb/ui_bet_desc2.ccbi");
+    m_spriteBg->setCascadeOpacity(true);
+}
 
 void CBetDesc2::bind(SceneBindings& scene)
 {

@@ -23,7 +23,10 @@ public:
     bool onTouchBegan(const engine::Touch& touch) override;
 
 protected:
-    explicit CBetDescTip(std::string_view sceneFile);
+    CBetDescTip();
+
+    /// Each kind reads its own file, once it can bind its members.
+    void readScene(std::string_view file);
 
     /// Restarts the tip for a new bet.
     void restart(bool up);

@@ -1,5 +1,6 @@
 #include "core/bridge/GameConfig.h"
 
+#include "casino/lobby/CLobbyLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
@@ -92,8 +93,9 @@ int GameConfig::dumpProtectedData(std::span<std::byte> buffer)
 
 void GameConfig::pauseGame(bool pause)
 {
-    if (const Scene* scene = director().getRunningScene(); scene && scene->getChildByName("lobbyLayer"))
-        notBuilt("CLobbyLayer"); // getChildByName<CLobbyLayer>: its machine-room scroll view's setTouchEnabled(!pause)
+    if (const Scene* scene = director().getRunningScene())
+        if (const auto* lobby = scene->getChildByName<CLobbyLayer>("lobbyLayer"))
+            lobby->getScrollView()->setTouchEnabled(!pause);
     if (pause)
         director().pause();
     else

@@ -37,6 +37,8 @@ public:
     int beginSyncWithServer(AnswerCallback callback, std::string_view userId, bool showDialogs, bool enableSync,
                             bool checker, int unused = -1);
     void syncData(AnswerCallback callback, bool showDialogs, bool unused = false);
+    /// From the start of a sync to its end, which may wait for the player's answer to one of its alerts.
+    bool isSyncing() const { return m_syncing; }
 
     // The account
 

@@ -3,19 +3,22 @@
 #include "BeatMoleGame/CBeatMoleGameLayer.h"
 #include "WateringGame/CWateringGameLayer.h"
 #include "casino/guesswhereis/CGuessWhereIs.h"
+#include "casino/lobby/CLobbyLayer.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/slots/CGameLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
+#include "farm/scene/CFarmLayer.h"
 
 using namespace engine;
 
 namespace {
 Node* createLobby()
 {
-    notBuilt("CLobbyLayer"); // createLayer(), initWithLobbyType(CGameConfig::getWorldType()), and return it
-    return nullptr;
+    CLobbyLayer* lobby = CLobbyLayer::createLayer();
+    lobby->initWithLobbyType(CGameConfig::getWorldType() == kWorldTown ? kLobbyTown : kLobbyHomeFarm);
+    return lobby;
 }
 
 Node* createSlotScreen()
@@ -41,11 +44,7 @@ Node* createSmallGame(int type)
     }
 }
 
-Node* createFarm(std::string_view /*mapType*/)
-{
-    notBuilt("CFarmLayer"); // return CFarmLayer::create(mapType);
-    return nullptr;
-}
+Node* createFarm(std::string_view mapType) { return CFarmLayer::create(mapType); }
 } // namespace
 
 Node* createScreen(int sceneType, int smallGameType)

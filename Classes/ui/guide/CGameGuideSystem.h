@@ -24,6 +24,16 @@ protected:
     virtual ~GuideOverlay() = default;
 };
 
+/// What it asks of a farm object that a step points at: the overlay takes the touches and hands the taps on.
+class GuidedFarmObject {
+public:
+    /// Acts as a tap on the farm at this point of the window would, when the point lies on the object.
+    virtual void tapFromGuide(engine::Vec2 location) = 0;
+
+protected:
+    virtual ~GuidedFarmObject() = default;
+};
+
 /// What it asks of the slot screen, which it may interrupt.
 class GuidedSlotScreen {
 public:
@@ -94,6 +104,7 @@ public:
 
     /// The screen is not held.
     void setSlotScreen(GuidedSlotScreen* screen) { m_slotScreen = screen; }
+    GuidedSlotScreen* getSlotScreen() const { return m_slotScreen; }
 
     /// Offers a beginner who is out of chips a button with free ones, and answers whether it shows.
     bool checkForPresentedChips(engine::Node* node);

@@ -17,6 +17,7 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 #include "ui/fly/CFlyEffectLayer2.h"
+#include "ui/guide/CGameGuideLayer.h"
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/guide/GuideTable.h"
 
@@ -85,13 +86,12 @@ bool CGameGuideSystem::checkForAddGameGuide(int fid, Node* target, Node* parent,
     return true;
 }
 
-void CGameGuideSystem::showOverlay(const Record& step, [[maybe_unused]] Node* target, Node* parent,
-                                   [[maybe_unused]] const Callback& onDone)
+void CGameGuideSystem::showOverlay(const Record& step, Node* target, Node* parent, const Callback& onDone)
 {
     const int fid = guide::fidOf(step);
     if (!parent || parent->getChildByTag(kGameGuideTagBase + fid))
         return;
-    notBuilt("CGameGuideLayer"); // m_overlay = CGameGuideLayer::create(step, target, onDone);
+    m_overlay = CGameGuideLayer::create(step, target, onDone);
     parent->addChild(m_overlay, std::numeric_limits<int>::max(), kGameGuideTagBase + fid);
     m_holders[fid] = parent;
 }

@@ -14,7 +14,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "tests/support/engine/Stage.h"
-#include "tests/support/game/PlayTest.h"
+#include "tests/support/game/BonusGameTest.h"
 
 using namespace engine;
 using testing::Contains;
@@ -22,7 +22,7 @@ using testing::Each;
 
 namespace {
 
-class SmallGames : public PlayTest {
+class SmallGames : public BonusGameTest {
 protected:
     void enterMachine(std::string_view changes = R"({"coins": "1000000"})")
     {
@@ -32,89 +32,9 @@ protected:
         ASSERT_TRUE(play("await shown CGameLayer \n await gone CLoadingLayer"));
     }
 
-    /// Runs frames until the condition holds, for at most a minute.
-    template <class Condition>
-    bool until(Condition condition)
-    {
-        for (int frame = 0; frame < 3600; ++frame) {
-            if (condition())
-                return true;
-            step();
-        }
-        return condition();
-    }
-
     static int64_t chips() { return CGameData::data()->getCoins(); }
     static int oneLineBet() { return CSlotGameConfig::config()->getOneLineBetWithType(CGameData::data()->betType); }
-
     static CSmallGameResultLayer* result() { return shown<CSmallGameResultLayer>("CSmallGameResultLayer"); }
-
-    /// Plays the open game to its result and answers its score.
-    int playToTheEnd()
-    {
-        if (shown("CWateringGameLayer"))
-            return water();
-        if (shown("CGuessWhereIs"))
-            return guessHens();
-        if (shown("CBeatMoleGameLayer"))
-            return whackMoles();
-        ADD_FAILURE() << "no bonus game is open";
-        return -1;
-    }
-
-    int water()
-    {
-        auto* game = shown<CWateringGameLayer>("CWateringGameLayer");
-        if (shown("m_spriteTap"))
-            EXPECT_TRUE(play("tap m_spriteTap \n wait 1"));
-        for (int plot = 1; plot <= 8 && !game->getLogic().IsGameOver(); ++plot)
-            EXPECT_TRUE(play(fmt::format("tap m_btnLand{:02} \n wait 1.2", plot)));
-        EXPECT_TRUE(until([] { return result() != nullptr; }));
-        return game->getLogic().getTotalScore();
-    }
-
-    int whackMoles()
-    {
-        auto* game = shown<CBeatMoleGameLayer>("CBeatMoleGameLayer");
-        EXPECT_TRUE(play("tap m_spriteTap \n wait 0.6"));
-        int expected = 0;
-        while (!result() && until([&] { return result() || anyMoleUp(*game); }) && !result()) {
-            for (int hole = 0; hole < CBeatMoleLogic::kHoleCount; ++hole)
-                if (const CMoleInfo* mole = game->getLogic().getMole(hole); mole && mole->judgeCanClick()) {
-                    expected += mole->getScore();
-                    tapAt(game->getHoleWorldPosition(hole));
-                    break;
-                }
-            step();
-        }
-        EXPECT_EQ(game->getLogic().getTotalScore(), expected);
-        return expected;
-    }
-
-    static bool anyMoleUp(const CBeatMoleGameLayer& game)
-    {
-        for (int hole = 0; hole < CBeatMoleLogic::kHoleCount; ++hole)
-            if (const CMoleInfo* mole = game.getLogic().getMole(hole); mole && mole->judgeCanClick())
-                return true;
-        return false;
-    }
-
-    int guessHens()
-    {
-        CGuessWhereIs* game = CGuessWhereIs::getInstance();
-        EXPECT_TRUE(play("wait 0.5 \n tap m_tapToContinue"));
-        int expected = 0;
-        while (until([&] { return result() || game->getState() == CGuessWhereIs::kStatePicking; }) && !result()) {
-            CGuessWhereIsCell* hen = game->getCells().at(1);
-            tapAt(hen->convertToWorldSpace({0, 60}));
-            // The value is dealt again at the pick: it is known only now.
-            if (hen->isHaveReward())
-                expected += hen->getValue();
-            step();
-        }
-        EXPECT_EQ(game->getTotalScore(), expected);
-        return expected;
-    }
 };
 
 TEST_F(SmallGames, ABonusGameOnTheReelsIsPickedPlayedPaidOnceAndLeadsBackToTheSameGrid)
@@ -125,8 +45,12 @@ TEST_F(SmallGames, ABonusGameOnTheReelsIsPickedPlayedPaidOnceAndLeadsBackToTheSa
     for (int seed = 1; seed < 2000 && screen->getPendingSpecial() != kCellGame; ++seed) {
         Random::fixSeed(seed);
         ASSERT_TRUE(play("tap onSpin"));
-        ASSERT_TRUE(until([&] { return screen->getSpinState() == CSlotScreen::kSpinResult; }));
-        wait(1);
+        ASSERT_TRUE(until([&] {
+            if (shown("onContinue"))
+                tapAt(drive::locate("onContinue").value());
+            return screen->getPendingSpecial() == kCellGame ||
+                   (screen->getSpinState() == CSlotScreen::kSpinIdle && !screen->getSpinTable()->isSpinning());
+        }));
     }
     ASSERT_EQ(screen->getPendingSpecial(), kCellGame);
     const SlotWindow grid = CGameData::data()->getSlotMachine()->getWindow();

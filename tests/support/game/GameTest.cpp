@@ -9,6 +9,8 @@
 #include "engine/scene/Director.h"
 #include "tests/support/game/SaveText.h"
 
+#include <cstdio>
+
 using namespace engine;
 
 namespace {
@@ -47,9 +49,14 @@ GameTest::GameTest()
     tzset();
     log::setLevel(log::Level::Warning);
 
+    // PLOWREEL_SIZE, such as "1024x768", lets the shots of a run show another screen.
+    engine::Size size{1136, 640};
+    if (const char* wanted = std::getenv("PLOWREEL_SIZE"))
+        std::sscanf(wanted, "%fx%f", &size.width, &size.height);
+
     std::string problem;
-    m_session =
-        desktop::Session::open({.seed = kSeed, .now = clock::parseLocalTime(kStartTime), .virtualTime = true}, problem);
+    m_session = desktop::Session::open(
+        {.size = size, .seed = kSeed, .now = clock::parseLocalTime(kStartTime), .virtualTime = true}, problem);
     if (!m_session)
         giveUp(problem);
 

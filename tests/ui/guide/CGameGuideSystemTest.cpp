@@ -103,27 +103,14 @@ TEST_F(Tutorial, AnInterruptedGroupStartsAgainAndAFinishedOneDoesNot)
     EXPECT_EQ(save().getRecord("gameGuideData").getRecord(2).get("status").asString(), "2");
 }
 
-/// Completes itself as an overlay of the tutorial does: it marks its step done whoever completes it.
-class MarkingOverlay : public Node, public GuideOverlay {
-public:
-    explicit MarkingOverlay(int fid) : m_fid(fid) {}
-    void completeGameGuide() override
-    {
-        CGameGuideSystem::config()->setGameGuideStatusWithFID(m_fid, kGuideDone);
-        removeFromParent();
-    }
-
-private:
-    int m_fid;
-};
-
 TEST_F(Tutorial, AStepIsReportedOnceHoweverOftenItIsMarkedDone)
 {
     start({{3}, {4}});
     guide().getGameGuideBaseDataWithFID(3).setInt("Type", 1);
     Node* screen = addNode();
+    // The overlay marks its step done once more as it completes.
     ASSERT_TRUE(guide().checkForAddGameGuide(3, nullptr, screen));
-    screen->addChild(makeRef<MarkingOverlay>(3).get(), 0, kGameGuideTagBase + 3);
+    ASSERT_NE(screen->getChildByTag(kGameGuideTagBase + 3), nullptr);
 
     forgetCalls();
     guide().completeGameGuide(3);

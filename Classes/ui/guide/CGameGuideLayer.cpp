@@ -1,0 +1,285 @@
+#include "ui/guide/CGameGuideLayer.h"
+
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "core/GameUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/ShapeNode.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Menu.h"
+#include "ui/GameUtilsUi.h"
+#include "ui/fly/CFarmGetResEffect.h"
+#include "ui/neanim/NEAnimNode.h"
+
+#include <numbers>
+
+using namespace engine;
+using namespace engine::action;
+
+namespace {
+constexpr int kTipBubbleSteps[] = {1, 14, 26, 27, 29};
+constexpr int kGiftStep = 41;
+constexpr int kWideHoleStep = 4;
+constexpr int kBigRewardStep = 29;
+constexpr int kBigReward = 3;
+constexpr int kReward = 1;
+constexpr float kTallDesign = 768;
+
+constexpr uint8_t kShadeOpacity = 153;
+constexpr int kCirclePoints = 800;
+constexpr float kEntranceSeconds = 0.8f;
+constexpr float kElasticPeriod = 1.0f;
+
+enum ClipShape { kNoHole = -1, kRectangle = 0, kCircle = 1 };
+enum StepType { kTapAnywhere = 0, kUseTarget = 1, kTapAnywhereSwallowed = 2 };
+enum Direction { kDown = 0, kUp = 1, kRight = 2, kLeft = 3 };
+constexpr int kMirroredText = 2;
+
+bool isTallDesign() { return CGameConfig::gameScreenSize().height >= kTallDesign; }
+} // namespace
+
+CGameGuideLayer* CGameGuideLayer::create(const Record& row, Node* target, const Callback& onDone)
+{
+    return row ? engine::create<CGameGuideLayer>(row, target, onDone) : nullptr;
+}
+
+CGameGuideLayer::CGameGuideLayer(const Record& row, Node* target, const Callback& onDone)
+    : m_row(row), m_fid(row.getInt("FID")), m_target(target)
+{
+    spriteFrames().addSheet("gameguide_ui.plist");
+    m_onDone = onDone;
+    m_girlBubble = std::ranges::find(kTipBubbleSteps, m_fid) == std::end(kTipBubbleSteps);
+    setTouchEnabled(true);
+    setSwallowsTouches(true);
+}
+
+CGameGuideLayer::~CGameGuideLayer()
+{
+    CGameGuideSystem* guide = CGameGuideSystem::config();
+    if (guide->getGuideLayer() == this)
+        guide->setGuideLayer(nullptr);
+}
+
+bool CGameGuideLayer::hasTarget() const { return m_target && m_target->isRunning(); }
+
+float CGameGuideLayer::getHoleWidth() const { return std::trunc(CGameConfig::autoLength(m_row.getFloat("ClipWidth"))); }
+
+Vec2 CGameGuideLayer::getHoleOffset(float scale) const
+{
+    if (m_fid == kWideHoleStep && isTallDesign())
+        return {-0.06f * scale, 0};
+    return {m_row.getFloat("ClipPosX") * scale, m_row.getFloat("ClipPosY") * scale};
+}
+
+void CGameGuideLayer::onEnter()
+{
+    Layer::onEnter();
+    clipLayer();
+    addGirlAndBubble();
+    runCustomAction();
+    scheduleOnce("openLayerTouch", kOpeningDelay, [this] { openLayerTouch(); });
+}
+
+void CGameGuideLayer::clipLayer()
+{
+    const Size window = director().getWindowSize();
+    LayerColor* shade = LayerColor::create(kBlack, kShadeOpacity, window * 1.2f);
+    const int shape = m_row.getInt("ClipShape");
+    if (shape == kNoHole) {
+        addChild(shade, std::numeric_limits<int>::min());
+        return;
+    }
+    const float w = getHoleWidth();
+    const float h = std::trunc(CGameConfig::autoLength(m_row.getFloat("ClipHeight")));
+    const Vec2 offset = getHoleOffset(w);
+    ShapeNode* stencil = ShapeNode::create();
+    if (shape == kRectangle) {
+        stencil->addRect({offset, {w, h}});
+        stencil->setPosition(hasTarget() ? convertToNodeSpace(m_target->getWorldPosition()) : Vec2{});
+    } else {
+        std::vector<Vec2> circle;
+        circle.reserve(kCirclePoints);
+        for (int i = 0; i < kCirclePoints; ++i) {
+            const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kCirclePoints;
+            circle.push_back({w * std::cos(angle), w * std::sin(angle)});
+        }
+        stencil->addPolygon(circle);
+        const Vec2 centre = hasTarget() ? m_target->getWorldPosition() : Vec2{};
+        stencil->setPosition(convertToNodeSpace(centre) + offset);
+    }
+    m_hole = stencil;
+    ClippingNode* clip = ClippingNode::create(stencil);
+    clip->setInverted(true);
+    clip->addChild(shade);
+    addChild(clip, std::numeric_limits<int>::min());
+}
+
+void CGameGuideLayer::addGirlAndBubble()
+{
+    const Size window = director().getWindowSize();
+    const bool mirrored = m_row.getInt("DescDirection") == kMirroredText;
+    const bool gift = m_fid == kGiftStep && CGameGuideSystem::config()->isOpen(kGiftStep);
+
+    m_girl = GameUtils::createAnimWithFile("gameguide_girl.ani", this, 1, {0, 0});
+    m_girl->playAnimation("Animation_stop");
+    playGirlAnimation();
+
+    m_bubbleHolder = Node::create();
+    m_bubbleHolder->setPosition(m_girl->getPosition() + CGameConfig::autoPosition(80, 160));
+    addChild(m_bubbleHolder, std::numeric_limits<int>::max());
+
+    const float share = m_girlBubble ? 0.5f : 0.2f;
+    m_bubble = NineSliceSprite::create(m_girlBubble ? "gameguide_dialogue_bg.png" : "tip_dialogue_bg.png");
+    const Size frame = m_bubble->getContentSize();
+    m_bubble->setCapInsets(
+        {0.2f * frame.width, share * frame.height, 0.2f * frame.width, frame.height - (share + 0.3f) * frame.height});
+    const float width = 1.2f * frame.width;
+    m_bubble->setAnchorPoint({0, 0.5f});
+    m_bubbleHolder->addChild(m_bubble);
+
+    const float padding = CGameConfig::autoLength(8);
+    Label* text = CGameConfig::getSystemLabelTTF(CGameConfig::getLocalizedString(m_row.getString("Description")),
+                                                 CGameConfig::autoLength(24), {width - 0.05f * width - 2 * padding, 0},
+                                                 TextAlign::Left, VerticalAlign::Top);
+    text->setColor(kBlack);
+    text->setAnchorPoint({0, 0.5f});
+    text->setPosition(0.05f * width + padding, 0);
+    m_bubbleHolder->addChild(text, std::numeric_limits<int>::max());
+
+    const float height = std::max(0.7f * frame.height, text->getContentSize().height) * (gift ? 2.4f : 1.2f);
+    m_bubble->setContentSize({width, height});
+    if (gift) {
+        Sprite* picture = Sprite::create("gameguide_text_gift.png");
+        picture->setScaleX(-picture->getScaleX());
+        picture->setPosition(0.52f * width, 0.66f * height);
+        m_bubble->addChild(picture);
+        text->setPositionY(-0.25f * height);
+    }
+    if (mirrored) {
+        m_girl->setScaleX(-1);
+        m_girl->setPositionX(window.width - m_girl->getPosition().x);
+        m_bubbleHolder->setPositionX(window.width - m_bubbleHolder->getPosition().x);
+        m_bubble->setScaleX(-1);
+        m_bubble->setPositionX(-m_bubble->getPosition().x);
+        text->setPositionX(2 * padding - width);
+    }
+}
+
+void CGameGuideLayer::runCustomAction()
+{
+    const float direction = m_row.getInt("DescDirection") == kMirroredText ? -1 : 1;
+    m_girl->runAction(
+        easeElasticOut(moveBy(kEntranceSeconds, {CGameConfig::autoLength(130) * direction, 0}), kElasticPeriod));
+    const float scale = m_bubbleHolder->getScale();
+    const float rise = m_girlBubble ? -50 : 170 * (isTallDesign() ? 1.2f : 1.0f);
+    m_bubbleHolder->setScale(0);
+    m_bubbleHolder->runAction(sequence(
+        delay(0.4f), spawn(easeElasticOut(moveBy(kEntranceSeconds, CGameConfig::autoPosition(185 * direction, rise)),
+                                          kElasticPeriod),
+                           easeElasticOut(scaleTo(kEntranceSeconds, scale), kElasticPeriod))));
+}
+
+void CGameGuideLayer::openLayerTouch()
+{
+    m_touchOpen = true;
+    // A target that has left the scene gets neither an arrow nor taps.
+    if (!hasTarget())
+        return;
+    const bool inMenu = dynamic_cast<Menu*>(m_target->getParent()) != nullptr;
+    if (!inMenu && !dynamic_cast<Layer*>(m_target.get()))
+        m_farmTarget = dynamic_cast<GuidedFarmObject*>(m_target.get());
+
+    const int direction = m_row.getInt("ArrowDirection");
+    if (direction == -1)
+        return;
+    const float w = getHoleWidth();
+    const Vec2 offset = m_fid == kWideHoleStep && isTallDesign()
+                            ? Vec2{-1.2f * w, 0.06f * w}
+                            : Vec2{m_row.getFloat("ArrowPosX") * w, m_row.getFloat("ArrowPosY") * w};
+    Sprite* arrow = Sprite::create("tip_arrow.png");
+    arrow->setPosition(convertToNodeSpace(m_target->getWorldPosition()) + offset);
+    addChild(arrow, 2);
+    const float e = CGameConfig::autoLength(30);
+    const auto bob = [arrow](float degrees, Vec2 away) {
+        arrow->setRotation(degrees);
+        arrow->runAction(repeatForever(sequence(moveBy(0.6f, away), moveBy(0.6f, -away))));
+    };
+    switch (direction) {
+    case kDown: bob(90, {0, -e}); break;
+    case kUp: bob(-90, {0, e}); break;
+    case kRight: bob(0, {e, 0}); break;
+    case kLeft: bob(180, {-e, 0}); break;
+    default: break;
+    }
+}
+
+bool CGameGuideLayer::onTouchBegan(const Touch& touch)
+{
+    if (!m_touchOpen || m_farmTarget || m_row.getInt("Type") == kTapAnywhereSwallowed)
+        return true;
+    if (m_row.getInt("ClipShape") == kCircle && m_hole) {
+        const Vec2 centre = m_hole->getWorldPosition();
+        if (distance(touch.location, centre) < getHoleWidth())
+            return false;
+    }
+    return true;
+}
+
+void CGameGuideLayer::onTouchEnded(const Touch& touch)
+{
+    if (!m_touchOpen)
+        return;
+    const int type = m_row.getInt("Type");
+    if (type == kTapAnywhere || type == kTapAnywhereSwallowed) {
+        completeGameGuide();
+        return;
+    }
+    if (m_farmTarget && hasTarget())
+        m_farmTarget->tapFromGuide(touch.location);
+}
+
+void CGameGuideLayer::completeGameGuide()
+{
+    if (m_completed)
+        return;
+    m_completed = true;
+    CGameGuideSystem* guide = CGameGuideSystem::config();
+    if (guide->getGuideLayer() == this)
+        guide->setGuideLayer(nullptr);
+    guide->setGameGuideStatusWithFID(m_fid, kGuideDone);
+
+    if (m_target && m_row.getInt("isRewardGems") == 1) {
+        const int gems = m_fid == kBigRewardStep ? kBigReward : kReward;
+        CGameData::data()->addGems(gems);
+        // Without a hole the gems rise from the target, wherever it was last.
+        const Vec2 from = m_hole ? m_hole->getWorldPosition() : m_target->getWorldPosition();
+        CFarmGetResEffect::create(kResTypeGems, gems, from, CGameConfig::getGemsWorldPos(),
+                                  director().getRunningScene(), Callback(&CGameGuideSystem::moveGemsComplete));
+    }
+    if (m_onDone) {
+        const Callback onDone = m_onDone;
+        m_onDone = Callback{};
+        onDone();
+    }
+    removeFromParent();
+}
+
+void CGameGuideLayer::closeGameGuide() { CGameConfig::setIsCloseGameGuide(true); }
+
+void CGameGuideLayer::playGirlAnimation()
+{
+    const auto wait = static_cast<float>(GameUtils::getRandValue(0, 2));
+    runAction(sequence(delay(wait), call(Callback(this, [this] { randomPlayGirlAnimation(); }))));
+}
+
+void CGameGuideLayer::randomPlayGirlAnimation()
+{
+    m_girl->setDelegate(this);
+    m_girl->playAnimation("Animation_play");
+}
+
+void CGameGuideLayer::animationEnded(neanim::NEAnimNode* /*node*/, std::string_view /*name*/) { playGirlAnimation(); }
