@@ -62,8 +62,7 @@ CBeatMoleGameLayer::CBeatMoleGameLayer() : m_logic(std::make_unique<CBeatMoleLog
         view->setPosition(CGameConfig::autoPosition(centre));
         m_sg1_spriteBg->addChild(view);
         m_holes[hole] = view;
-        m_holeRects[hole] =
-            CGameConfig::autoRect(Rect{{centre.x - kHoleHit.width / 2, centre.y - kHoleHit.height / 4}, kHoleHit});
+        m_holeRects[hole] = CGameConfig::autoRect(holeRect(hole));
     }
     initMoleHoleShow();
     m_background = GameUtils::createAnimWithFile("room1_game_2_ani.ani", m_sg1_spriteBg, 0, {});
@@ -106,19 +105,21 @@ void CBeatMoleGameLayer::initCCB()
     m_spriteTotal->setVisible(true);
     m_spriteTotal->setZOrder(kFrontZ);
     addSmallGameTopBar(this);
-    fitField();
+    m_sg1_spriteBg->setScale(m_sg1_spriteBg->getScaleX() * fieldScale(CGameConfig::gameScreenSize()));
 }
 
-void CBeatMoleGameLayer::fitField()
+float CBeatMoleGameLayer::fieldScale(Size screen)
 {
     // The holes spread wider than the narrower screens: the whole field shrinks until all nine can be seen.
-    const Size screen = CGameConfig::gameScreenSize();
-    const float scale = m_sg1_spriteBg->getScaleX();
-    const float fieldWidth = CGameConfig::autoLength(kFieldRight - kFieldLeft) * scale;
-    const float fieldHeight = CGameConfig::autoLength(kFieldTop - kFieldBottom) * scale;
-    const float fit = std::min(
-        {1.0f, screen.width / fieldWidth, (screen.height - CGameConfig::autoLength(kTopBarHeight)) / fieldHeight});
-    m_sg1_spriteBg->setScale(scale * fit);
+    const float width = CGameConfig::autoLength(kFieldRight - kFieldLeft);
+    const float height = CGameConfig::autoLength(kFieldTop - kFieldBottom);
+    return std::min({1.0f, screen.width / width, (screen.height - CGameConfig::autoLength(kTopBarHeight)) / height});
+}
+
+Rect CBeatMoleGameLayer::holeRect(int hole)
+{
+    const Vec2 centre = kHoleCentres[hole];
+    return {{centre.x - kHoleHit.width / 2, centre.y - kHoleHit.height / 4}, kHoleHit};
 }
 
 void CBeatMoleGameLayer::initMoleHoleShow()

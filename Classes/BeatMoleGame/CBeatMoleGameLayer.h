@@ -24,6 +24,11 @@ public:
 
     /// The hole centres in the background's design units, row by row.
     static engine::Vec2 holeCentre(int hole);
+    /// A hole's hit area in the background's design units.
+    static engine::Rect holeRect(int hole);
+    /// The field's scale on a screen of that size: as large as designed, or smaller until every hole can be seen
+    /// below the top bar.
+    static float fieldScale(engine::Size screen);
 
     CBeatMoleGameLayer();
     ~CBeatMoleGameLayer() override;
@@ -48,7 +53,6 @@ public:
 private:
     void bind(engine::SceneBindings& scene) override;
     void initCCB();
-    void fitField();
     void initMoleHoleShow();
     void playTapMoveToAni();
     void callback_Tap_Ani();

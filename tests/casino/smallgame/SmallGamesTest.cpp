@@ -3,6 +3,7 @@
 #include "WateringGame/CWateringGameLayer.h"
 #include "WateringGame/CWateringGoods.h"
 #include "casino/guesswhereis/CGuessWhereIs.h"
+#include "casino/guesswhereis/CGuessWhereIsPopPanel.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/slots/CGameLayer.h"
@@ -151,6 +152,29 @@ TEST_F(SmallGames, EveryHitMoleScoresAndThePopupPaysTheTotal)
     ASSERT_TRUE(until([] { return CGameLayer::getInstance() != nullptr; }));
 }
 
+TEST_F(SmallGames, AllNineMoleHolesLieOnEveryScreenBelowTheTopBar)
+{
+    startRules();
+    // The field, 1270 x 700, is centred 30 below the middle of the screen.
+    constexpr Size kField{1270, 700};
+    constexpr float kBelowMiddle = 30;
+    constexpr float kTopBar = 70;
+    for (const Size screen : {Size{960, 640}, Size{1024, 768}, Size{1136, 640}}) {
+        const float scale = CBeatMoleGameLayer::fieldScale(screen);
+        const Vec2 middle{screen.width / 2, screen.height / 2 - kBelowMiddle};
+        for (int hole = 0; hole < CBeatMoleLogic::kHoleCount; ++hole) {
+            const Rect rect = CBeatMoleGameLayer::holeRect(hole);
+            const Vec2 low = middle + (rect.origin - kField.center()) * scale;
+            const Vec2 high =
+                middle + (rect.origin + Vec2{rect.size.width, rect.size.height} - kField.center()) * scale;
+            EXPECT_GE(low.x, 0) << screen.width << "x" << screen.height << " hole " << hole;
+            EXPECT_GE(low.y, 0) << screen.width << "x" << screen.height << " hole " << hole;
+            EXPECT_LE(high.x, screen.width) << screen.width << "x" << screen.height << " hole " << hole;
+            EXPECT_LE(high.y, screen.height - kTopBar) << screen.width << "x" << screen.height << " hole " << hole;
+        }
+    }
+}
+
 TEST_F(SmallGames, HensPayWhatThePickedOnesRevealUpToTheThirdLevel)
 {
     enterMachine();
@@ -162,6 +186,16 @@ TEST_F(SmallGames, HensPayWhatThePickedOnesRevealUpToTheThirdLevel)
     EXPECT_LE(CGuessWhereIs::getInstance()->getLevel(), CGuessWhereIs::kLastLevel);
     EXPECT_EQ(chips(), before + int64_t{score} * oneLineBet());
     ASSERT_TRUE(until([] { return CGameLayer::getInstance() != nullptr; }));
+}
+
+TEST_F(SmallGames, TheCoinMessageOfTheHensClosesOnATap)
+{
+    enterMachine();
+    director().getRunningScene()->addChild(CGuessWhereIsPopPanel::create(1234), 1000);
+    ASSERT_TRUE(play("wait 0.5 \n expect text CGuessWhereIsPopPanel 恭喜您获得 1234 金币！"));
+    shot("hens_message");
+    ASSERT_TRUE(play("tap 100,100 \n expect gone CGuessWhereIsPopPanel"));
+    EXPECT_EQ(CGameLayer::getInstance()->getSpinState(), CSlotScreen::kSpinIdle);
 }
 
 TEST_F(SmallGames, FreeSpinsCarryOnAfterABonusGame)
