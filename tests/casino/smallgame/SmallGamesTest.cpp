@@ -137,7 +137,7 @@ TEST_F(SmallGames, WateringPaysItsTotalOnceEvenWhenASaveArrivesMidGame)
     EXPECT_EQ(chips(), before + int64_t{score} * oneLineBet());
 }
 
-TEST_F(SmallGames, EveryHitMoleScoresAndThePopupPaysTheTotal)
+TEST_F(SmallGames, EveryHitMoleScoresAndThePopupPaysTheTotalEvenAfterASaveArrives)
 {
     enterMachine();
     CLoadingLayer::showWithSmallGameType(kSmallGameBeatMole);
@@ -146,6 +146,8 @@ TEST_F(SmallGames, EveryHitMoleScoresAndThePopupPaysTheTotal)
     // No mole rises before the first tap.
     wait(3);
     EXPECT_EQ(shown<CBeatMoleGameLayer>("CBeatMoleGameLayer")->getLogic().getWaveCounter(), 0);
+    changeSave(R"({"coins": "500000"})");
+    step();
     const int64_t before = chips();
     const int score = whackMoles();
     EXPECT_EQ(chips(), before + int64_t{score} * oneLineBet());
@@ -175,12 +177,14 @@ TEST_F(SmallGames, AllNineMoleHolesLieOnEveryScreenBelowTheTopBar)
     }
 }
 
-TEST_F(SmallGames, HensPayWhatThePickedOnesRevealUpToTheThirdLevel)
+TEST_F(SmallGames, HensPayWhatThePickedOnesRevealUpToTheThirdLevelEvenAfterASaveArrives)
 {
     enterMachine();
     CLoadingLayer::showWithSmallGameType(kSmallGameGuessWhereIs);
     ASSERT_TRUE(play("await shown CGuessWhereIs \n await gone CLoadingLayer"));
     shot("guesswhereis");
+    changeSave(R"({"coins": "500000"})");
+    step();
     const int64_t before = chips();
     const int score = guessHens();
     EXPECT_LE(CGuessWhereIs::getInstance()->getLevel(), CGuessWhereIs::kLastLevel);
