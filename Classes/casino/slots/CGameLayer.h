@@ -6,6 +6,7 @@
 #include "casino/slots/CSlotsFreeNode.h"
 #include "engine/scene/Scene.h"
 #include "farm/orders/COrderDelegates.h"
+#include "farm/warehouse/CWarehouseLayer.h"
 #include "ui/OpenInstance.h"
 #include "ui/guide/CGameGuideSystem.h"
 
@@ -98,6 +99,7 @@ private:
     engine::Ref<engine::Node> m_nodeWarehouse;
     engine::Ref<engine::MenuItem> m_btnOrder;
     engine::Ref<CSlotsFreeNode> m_freeNode;
+    engine::Ref<CWarehouseNode> m_warehouseNode;
     engine::Ref<CAutoSpinNode> m_autoSpinNode;
     engine::Ref<CBetDesc> m_betDesc;
 

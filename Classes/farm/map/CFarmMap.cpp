@@ -516,14 +516,14 @@ void CFarmMap::clickWater(Vec2 windowPoint)
     createWaterEffect(r % 3 == 1 ? 1 : 0, windowPoint);
 }
 
-void CFarmMap::createWaterEffect(int kind, Vec2 windowPoint)
+neanim::NEAnimNode* CFarmMap::createWaterEffect(int kind, Vec2 windowPoint)
 {
     if (objectAt(windowPoint))
-        return;
+        return nullptr;
     const Vec2 point = getContainer()->convertToNodeSpace(windowPoint);
     if (!isWaterCell(
             CFarmUtils::space2Tile(point, {static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight)})))
-        return;
+        return nullptr;
     int z = 0;
     if (const CFarmObject* ship = getFarmObject(kShip))
         z = ship->getZOrder() - 1;
@@ -534,6 +534,7 @@ void CFarmMap::createWaterEffect(int kind, Vec2 windowPoint)
     effect->setCurrentAnimationLoop(false);
     effect->setDelegate(this);
     CGameConfig::playSoundWithName("drip.mp3");
+    return effect;
 }
 
 void CFarmMap::animationEnded(neanim::NEAnimNode* node, std::string_view /*animationName*/)
