@@ -8,6 +8,7 @@
 #include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "casino/slots/SpinDropTable.h"
+#include "casino/smallgame/CSelectGameLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
@@ -38,6 +39,8 @@ constexpr int kColumns = 5;
 constexpr float kResultDelay = 0.6f;
 constexpr float kDropDelay = 0.5f;
 constexpr float kSmallGameDelay = 2;
+/// Above the slot screen and its popups.
+constexpr int kSmallGamePickerZ = 1000;
 constexpr float kFlySeconds = 0.8f;
 constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
@@ -493,9 +496,10 @@ void CGameLayer::checkSpecialWin()
 void CGameLayer::showSmallGame()
 {
     m_btnSpin->setEnabled(true);
-    notBuilt("CSelectGameLayer"); // added to the running scene; it leaves for the chosen bonus game
-    m_special = kCellNone;
-    finishSpin();
+    // The picker covers the screen and leaves for the chosen game; the spin stays pending until this screen goes, so
+    // no automatic spin starts below it.
+    if (Scene* scene = director().getRunningScene())
+        scene->addChild(CSelectGameLayer::create(), kSmallGamePickerZ);
 }
 
 void CGameLayer::flyToNode(Node* flier, Node* target, const Callback& arrived)
