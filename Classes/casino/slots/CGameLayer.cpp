@@ -1,5 +1,6 @@
 #include "casino/slots/CGameLayer.h"
 
+#include "casino/achievements/CAchievementLayer.h"
 #include "casino/achievements/CAchievementSystem.h"
 #include "casino/effects/CSceneEffectShuYe.h"
 #include "casino/lobby/CMainMenu.h"
@@ -692,7 +693,7 @@ void CGameLayer::onAutoSpinButton()
     CGameGuideSystem::config()->completeGameGuide(kGuideAutoSpin);
 }
 
-void CGameLayer::onAchievement() { notBuilt("CAchievementLayer"); }
+void CGameLayer::onAchievement() { director().getRunningScene()->addChild(CAchievementLayer::createLayer()); }
 
 void CGameLayer::onOrder()
 {
