@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
 #include "tests/support/engine/TempFolder.h"
 #include "tests/window/ChildProcess.h"
 
@@ -31,6 +32,9 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, float step = 4) const;
     /// Turns the wheel at `pixel`: positive notches away from the player, as to zoom in.
     void turnWheel(engine::Vec2 pixel, int notches) const;
+
+    /// What the window shows now, as the display holds it.
+    std::optional<engine::Image> takeShot() const;
 
     /// All that the program has written to its standard output and error.
     std::string getOutput() const;
