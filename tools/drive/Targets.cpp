@@ -4,6 +4,8 @@
 #include "engine/scene/Director.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
+#include "farm/map/CFarmMap.h"
+#include "farm/objects/CFarmObject.h"
 
 #include <cxxabi.h>
 
@@ -26,6 +28,36 @@ bool isInView(const Node& node)
     if (node.getBoundingBox().size == Size())
         return true;
     return box.intersects({{}, director().getWindowSize()}) && ScrollView::isInView(node, middleOf(node));
+}
+
+/// A point of the window where a tap reaches the farm object of that type, which is first scrolled into the middle.
+std::optional<Vec2> locateFarmObject(std::string_view target)
+{
+    constexpr std::string_view kPrefix = "object:";
+    CFarmMap* map = CFarmMap::getInstance();
+    if (!target.starts_with(kPrefix) || !map)
+        return std::nullopt;
+    const int type = std::atoi(std::string(target.substr(kPrefix.size())).c_str());
+    const CFarmObject* object = map->getFarmObject(type);
+    if (!object || !map->moveToTargetObject(type, -1))
+        return std::nullopt;
+    // Search outwards from the object's anchor, as a player's finger would.
+    constexpr float kStep = 8;
+    constexpr int kRings = 40;
+    const Node* container = map->getContainer();
+    const Rect window{{}, director().getWindowSize()};
+    for (int ring = 0; ring <= kRings; ++ring) {
+        for (int dx = -ring; dx <= ring; ++dx) {
+            for (int dy = -ring; dy <= ring; ++dy) {
+                if (std::max(std::abs(dx), std::abs(dy)) != ring)
+                    continue;
+                const Vec2 point = container->convertToWorldSpace(object->getPosition() + Vec2{dx * kStep, dy * kStep});
+                if (window.contains(point) && map->objectAt(point) == object)
+                    return point;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 void collectFrontToBack(Node& node, std::vector<Node*>& nodes)
@@ -89,6 +121,8 @@ Node* findShown(std::string_view target)
 std::optional<Vec2> locate(std::string_view target)
 {
     if (const std::optional<Vec2> point = parsePoint(target))
+        return point;
+    if (const std::optional<Vec2> point = locateFarmObject(target))
         return point;
     const Node* node = findShown(target);
     return node ? std::optional(middleOf(*node)) : std::nullopt;

@@ -331,7 +331,7 @@ void CLobbyLayer::updateIapActivityStat()
 {
     CIapActivitySystem* offers = CIapActivitySystem::config();
     const bool wasShown = m_nodeSaleContent->isVisible();
-    if (m_nodeTaskContent->isVisible() || !offers->canBuy()) {
+    if (!offers->canBuy()) {
         m_nodeSaleContent->setVisible(false);
         m_btnIapActitivy->setVisible(false);
         m_labelSaleTimeLeft->setVisible(false);
@@ -342,6 +342,7 @@ void CLobbyLayer::updateIapActivityStat()
             layoutActivityIcons();
         return;
     }
+    // Shown again after the task button hid it, the button must work again too.
     m_nodeSaleContent->setVisible(true);
     m_btnIapActitivy->setVisible(true);
     m_btnIapActitivy->setEnabled(true);
@@ -500,7 +501,12 @@ void CLobbyLayer::checkForShowDialog()
 
 // Buttons
 
-void CLobbyLayer::onOrder() { notBuilt("COrdersLayer"); } // with the lobby as its delegate, on the running scene
+void CLobbyLayer::onOrder()
+{
+    COrdersLayer* board = COrdersLayer::create();
+    board->setOrderLayerDelegate(this);
+    director().getRunningScene()->addChild(board);
+}
 void CLobbyLayer::onWarehouse() { director().getRunningScene()->addChild(CWarehouseLayer::create()); }
 void CLobbyLayer::onFarm() { CLoadingLayer::showWithNexSceneType(kNextSceneFarm); }
 

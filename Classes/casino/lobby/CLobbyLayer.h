@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "farm/orders/COrdersLayer.h"
 #include "ui/popups/TouchBlockLayer.h"
 
 class CFlyEffectLayer2;
@@ -22,7 +23,8 @@ class CLobbyLayer : public TouchBlockLayer,
                     public CRoomLayerDelegate,
                     public CIapLayerDelegate,
                     public CSettingLayerDelegate,
-                    public CGameInfoDelegate {
+                    public CGameInfoDelegate,
+                    public COrderLayerDelegate {
 public:
     static CLobbyLayer* createLayer() { return engine::create<CLobbyLayer>(); }
     static CLobbyLayer* getInstance() { return s_instance; }
@@ -44,7 +46,7 @@ public:
     void OnGameInfoUpdate() override {}
 
     /// Told by the order board after each delivery.
-    void onOrderUpdate();
+    void onOrderUpdate() override;
 
     /// The daily-login popup's reward, when it closes.
     void collectDailyBouns(int64_t amount);

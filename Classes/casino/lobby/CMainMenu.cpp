@@ -1,5 +1,6 @@
 #include "casino/lobby/CMainMenu.h"
 
+#include "casino/popups/CLevelUpLayer.h"
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
@@ -287,7 +288,9 @@ void CMainMenu::updateMessageNum()
 
 void CMainMenu::initLevelLocked()
 {
-    m_btnLevelLockedTip->removeAllChildren();
+    // Only the text is made again: the button's own pictures are children of it too.
+    if (m_levelCapText)
+        m_levelCapText->removeFromParent();
     const Size tip = m_btnLevelLockedTip->getContentSize();
     Label* text = CGameConfig::getSystemLabelTTF(
         fmt::sprintf(CGameConfig::getLocalizedString("The level cap in this version is level %i."),
@@ -296,6 +299,7 @@ void CMainMenu::initLevelLocked()
     text->setColor(kBlack);
     text->setPosition(tip.width * 0.5f, tip.height * 0.23f);
     m_btnLevelLockedTip->addChild(text);
+    m_levelCapText = text;
 
     const bool locked = CGameData::data()->isLevelLocked();
     m_spriteLevelLocked->setVisible(locked);
@@ -493,7 +497,7 @@ void CMainMenu::onExpClick()
     if (CGameData::isLevelLocked(level + 1))
         showLevelLockedTip();
     else
-        notBuilt("CLevelUpLayer"); // CLevelUpLayer::showLayerWithLevel(level + 1, true, null, null)
+        CLevelUpLayer::showLayerWithLevel(level + 1, true, {});
 }
 
 void CMainMenu::onVip()

@@ -132,6 +132,7 @@ private:
     engine::Ref<engine::Sprite> m_vipBadge;
     float m_vipBadgeScale = 1;
     engine::Ref<engine::ProgressTimer> m_expBar;
+    engine::Ref<engine::Label> m_levelCapText;
     engine::Ref<neanim::NEAnimNode> m_aniLevelLocked;
     engine::Ref<neanim::NEAnimNode> m_aniExp;
     engine::Ref<neanim::NEAnimNode> m_aniExpBar;

@@ -149,8 +149,7 @@ void CFreeSpinOverLayer::updateParticle()
     m_tick = WinSparkles::tick(m_area, m_tick, WinSparkles::Pattern::Long);
     if (m_coinBurstDue) {
         m_coinBurstDue = false;
-        const Size size = m_spriteBg->getContentSize();
-        GameUtils::playParticleWithFile("part_bigmegawin_c1.plist", m_spriteBg, -1, {size.width, size.height});
+        GameUtils::playParticleWithFile("part_bigmegawin_c1.plist", m_spriteBg, -1, {1, 1});
     }
 }
 

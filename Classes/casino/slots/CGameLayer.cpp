@@ -5,6 +5,7 @@
 #include "casino/lobby/CMainMenu.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
+#include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "casino/slots/SpinDropTable.h"
 #include "core/CGameConfig.h"
@@ -39,6 +40,8 @@ constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
 constexpr int kTagAchievementBadge = 11111;
+constexpr int kBetTipsZ = 20;
+constexpr float kBetTipsHoldSeconds = 3;
 constexpr float kBadgePulseSeconds = 0.8f;
 constexpr int kHeartEventTypes[] = {4, 5};
 constexpr std::string_view kWinterGhostEvent = "1";
@@ -84,15 +87,23 @@ CGameLayer::CGameLayer()
     spriteFrames().addSheet(fmt::format("room_ui_{}.plist", m_machine->getFID()));
     spriteFrames().addSheet("icon_product.plist");
     Node* scene = CGameConfig::createNode("ccb/ui_game.ccbi", this);
+
     CMainMenu* bar = CMainMenu::createLayer();
     m_nodeMainMenu->addChild(bar);
     bar->setMentType_New(kSceneSlotMachine);
     CGameConfig::setMainMenu(bar);
-    notBuilt("CSlotsFreeNode"); // the hearts, into m_nodeFreeInfo
+
+    m_freeNode = CSlotsFreeNode::createNode();
+    m_nodeFreeInfo->addChild(m_freeNode);
     notBuilt("CWarehouseNode"); // into m_nodeWarehouse, and CWarehouseSystem::setWarehouseNode
-    notBuilt("CAutoSpinNode");  // into m_nodeAutoSpin, banner height autoLength(80)
+    m_autoSpinNode = CAutoSpinNode::createNode();
+    m_autoSpinNode->setDelegate(this);
+    m_autoSpinNode->setBannerHeight(CGameConfig::autoLength(80));
+    m_nodeAutoSpin->addChild(m_autoSpinNode);
     GameUtils::setButtonSelectImage(m_btnOrder);
+    m_betDesc = CBetDesc::createBetDescLayer();
     buildScreen(scene);
+    refreshHearts();
     initParticleDecoration();
     updateOrderButtonState();
     CGameConfig::playSoundWithRoomID(1);
@@ -499,7 +510,7 @@ void CGameLayer::flyFreeHeartOver()
 {
     if (!m_freeSpinMode) {
         m_machine->addFreeHeart(1);
-        refreshHearts();
+        m_freeNode->setFreeCount(m_machine->getFreeHeartNum(), true);
     }
     if (m_freeSpinMode || !m_machine->canUseFree()) {
         finishSpin();
@@ -606,10 +617,7 @@ void CGameLayer::addAchievementNumWithType(int type, int subtype, int64_t amount
     checkForCanCollectedAwardAlert();
 }
 
-void CGameLayer::refreshHearts()
-{
-    // The hearts node shows the machine's hearts; it reads them from the machine itself.
-}
+void CGameLayer::refreshHearts() { m_freeNode->setFreeCount(m_machine->getFreeHeartNum(), false); }
 
 // Buttons
 
@@ -617,13 +625,22 @@ void CGameLayer::enableButtonState(bool enable)
 {
     CSlotScreen::enableButtonState(enable);
     m_btnOrder->setEnabled(enable);
+    m_freeNode->setEnable(enable);
+    m_autoSpinNode->hide();
+}
+
+void CGameLayer::onSpinButton()
+{
+    m_betDesc->setUpdateTime(kBetTipsHoldSeconds);
+    CSlotScreen::onSpinButton();
 }
 
 void CGameLayer::onPayTable()
 {
     if (m_spinState != kSpinIdle)
         return;
-    notBuilt("CPaytableLayer"); // CPaytableLayer::showLayerWithFilePrefix(fmt::format("pt_{}", fid), 5)
+    CPaytableLayer::showLayerWithFilePrefix(fmt::format("pt_{}", m_machine->getFID()),
+                                            CSlotMachine::getPaytablePageNum());
 }
 
 void CGameLayer::onBetDec()
@@ -653,16 +670,20 @@ void CGameLayer::onBetAdd()
     CGameGuideSystem::config()->completeGameGuide(kGuideBetUp);
 }
 
-void CGameLayer::showBetDescLayer(bool /*up*/)
+void CGameLayer::showBetDescLayer(bool up)
 {
-    notBuilt("CBetDesc"); // added once, then given CSlotMachine::getBonusProductNum(bet type)
+    if (!m_betDesc->getParent()) {
+        addChild(m_betDesc, kBetTipsZ);
+        m_betDesc->initShow();
+    }
+    m_betDesc->setLabelShowNum(m_machine->getBonusProductNum(), up);
 }
 
 void CGameLayer::onAutoSpinButton()
 {
     if (m_spinState != kSpinIdle)
         return;
-    notBuilt("CAutoSpinNode"); // CAutoSpinNode::show
+    m_autoSpinNode->show();
     CGameConfig::playSoundWithName("changeaoto.mp3");
     CGameGuideSystem::config()->completeGameGuide(kGuideAutoSpin);
 }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "casino/slots/CAutoSpinNode.h"
+#include "casino/slots/CBetDesc.h"
 #include "casino/slots/CSlotScreen.h"
+#include "casino/slots/CSlotsFreeNode.h"
 #include "engine/scene/Scene.h"
 #include "ui/OpenInstance.h"
 #include "ui/guide/CGameGuideSystem.h"
 
 /// The slot machine of ordinary and cascading machines: five reels of three rows, hearts that lead to free spins,
 /// bonus tools for the warehouse, the bonus game, and farm products on the reels.
-class CGameLayer : public CSlotScreen, public GuidedSlotScreen, public OpenInstance<CGameLayer> {
+class CGameLayer : public CSlotScreen,
+                   public CAutoSpinNodeDelegate,
+                   public GuidedSlotScreen,
+                   public OpenInstance<CGameLayer> {
 public:
     static CGameLayer* createLayer() { return engine::create<CGameLayer>(); }
     static engine::Scene* createScene() { return engine::Scene::create(createLayer()); }
@@ -25,6 +31,9 @@ public:
     void cellWillSpinInTableAndShowResult(SpinTable* table, SpinTableCell* cell, int index, int column) override;
     void columnSpinOver(SpinTable* table, int column) override;
     void spinOverShowResult(SpinTable* table) override;
+
+    void onSpinButton() override;
+    void onSelectAutoSpinWithNum(int count) override { CSlotScreen::onSelectAutoSpinWithNum(count); }
 
     // GuidedSlotScreen
     bool isCanRunForcibleGameGuide() const override;
@@ -85,6 +94,9 @@ private:
     engine::Ref<engine::Node> m_nodeFreeInfo;
     engine::Ref<engine::Node> m_nodeWarehouse;
     engine::Ref<engine::MenuItem> m_btnOrder;
+    engine::Ref<CSlotsFreeNode> m_freeNode;
+    engine::Ref<CAutoSpinNode> m_autoSpinNode;
+    engine::Ref<CBetDesc> m_betDesc;
 
     int m_anticipation = 0;
     int m_special = 0;

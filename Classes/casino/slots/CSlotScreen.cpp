@@ -121,7 +121,8 @@ void CSlotScreen::buildScreen(Node* scene)
     m_autoSpin = false;
     const Rect frame = m_tableRectLayer->getBoundingBox();
     m_table = createTable(frame.size);
-    m_freeSpinMode = m_machine->canUseFree() || m_machine->getFreeSpinNum() > 0;
+    // A total not yet paid also counts: the free spins were cut short, and their end pays it.
+    m_freeSpinMode = m_machine->canUseFree() || m_machine->getFreeSpinNum() > 0 || m_machine->getFreeSpinWin() > 0;
     if (m_freeSpinMode)
         m_freeSpinBet = m_machine->getFreeSpinBet();
     m_lineCount = m_machine->getLineNum();

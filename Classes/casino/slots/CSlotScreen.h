@@ -54,7 +54,7 @@ public:
     int64_t getFreeSpinWin() const;
 
     // Buttons
-    void onSpinButton();
+    virtual void onSpinButton();
     void onQuickSpin();
     void onSelectAutoSpinWithNum(int count);
     void stopAutoSpin();

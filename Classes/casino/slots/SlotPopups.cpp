@@ -1,52 +1,42 @@
 #include "casino/slots/SlotPopups.h"
 
-#include "core/NotBuilt.h"
-#include "engine/actions/Actions.h"
-#include "engine/scene/Node.h"
+#include "casino/popups/CFreeSpinLayer.h"
+#include "casino/popups/CLevelUpLayer.h"
+#include "casino/popups/CSpecialWinLayer.h"
+#include "casino/popups/CWinLayer.h"
 
 using namespace engine;
 
-namespace {
-/// Until a popup exists, the chain goes on at the next frame, as if it had been closed at once.
-void goOn(Node* screen, const Callback& next) { screen->runAction(action::after(0, next)); }
-} // namespace
-
 namespace slot_popups {
 
-void showWin(Node* screen, int /*type*/, int64_t /*amount*/, const Callback& onClosed)
+void showWin(Node* /*screen*/, int type, int64_t amount, const Callback& onClosed)
 {
-    notBuilt("CWinLayer");
-    goOn(screen, onClosed);
+    CWinLayer::showWinLayerWithType(type, amount, onClosed);
 }
 
-void showLevelUp(Node* screen, int /*level*/, const Callback& onClosed)
+void showLevelUp(Node* /*screen*/, int level, const Callback& onClosed)
 {
-    notBuilt("CLevelUpLayer");
-    goOn(screen, onClosed);
+    CLevelUpLayer::showLayerWithLevel(level, false, onClosed);
 }
 
-void showFreeSpins(Node* screen, int /*count*/, const Callback& onStart)
+void showFreeSpins(Node* /*screen*/, int count, const Callback& onStart)
 {
-    notBuilt("CFreeSpinLayer");
-    goOn(screen, onStart);
+    CFreeSpinLayer::showLayerWithNum(count, onStart);
 }
 
-void showFreeSpinsOver(Node* screen, int64_t /*total*/, const Callback& onClosed)
+void showFreeSpinsOver(Node* /*screen*/, int64_t total, const Callback& onClosed)
 {
-    notBuilt("CFreeSpinOverLayer");
-    goOn(screen, onClosed);
+    CFreeSpinOverLayer::showLayerWithNum(total, onClosed);
 }
 
-void showSpecialWin(Node* parent, int /*productFID*/, const Callback& done)
+void showSpecialWin(Node* parent, int productFID, const Callback& done)
 {
-    notBuilt("CSpecialWinLayer");
-    goOn(parent, done);
+    CSpecialWinLayer::showWithFID(parent, productFID, done);
 }
 
-void showSpecialWin(Node* parent, std::string_view /*frameName*/, const Callback& done)
+void showSpecialWin(Node* parent, std::string_view frameName, const Callback& done)
 {
-    notBuilt("CSpecialWinLayer");
-    goOn(parent, done);
+    CSpecialWinLayer::createLayer()->showWithParent(parent, {}, frameName, done);
 }
 
 } // namespace slot_popups

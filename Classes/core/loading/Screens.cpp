@@ -6,6 +6,7 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
+#include "farm/scene/CFarmLayer.h"
 
 using namespace engine;
 
@@ -46,11 +47,7 @@ Node* createSmallGame(int type)
     }
 }
 
-Node* createFarm(std::string_view /*mapType*/)
-{
-    notBuilt("CFarmLayer"); // return CFarmLayer::create(mapType);
-    return nullptr;
-}
+Node* createFarm(std::string_view mapType) { return CFarmLayer::create(mapType); }
 } // namespace
 
 Node* createScreen(int sceneType, int smallGameType)

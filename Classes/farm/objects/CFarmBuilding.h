@@ -97,8 +97,8 @@ public:
     void popStarLevelLayer();
     bool isCollisionBuildingNameplate(engine::Vec2 windowPoint) const;
 
-    /// The build transition between two statuses.
-    void runChangeStatusTransition() override;
+    /// The transition between two construction statuses.
+    void runBuildTransition();
 
     /// The farm-object type whose look stands for this building while it is not open.
     int getGroundLookType() const;

@@ -3,6 +3,7 @@
 #include "core/Record.h"
 #include "engine/scene/Sprite.h"
 #include "farm/buildings/CFarmBuildSystem.h"
+#include "ui/guide/CGameGuideSystem.h"
 
 #include <string>
 #include <vector>
@@ -37,7 +38,7 @@ protected:
 /// An object on a farm map, made from its map record (the properties of its tile-map object) and its row of the
 /// farm-object table. Plain objects and decorations are this class; buildings, machines and the event stands derive
 /// from it.
-class CFarmObject : public engine::Node, public CFarmObjectDelegate {
+class CFarmObject : public engine::Node, public CFarmObjectDelegate, public GuidedFarmObject {
 public:
     static CFarmObject* create(const Record& mapInfo);
 
@@ -60,6 +61,9 @@ public:
     bool checkForCollision(engine::Vec2 point) override;
     void executeFunc(engine::Vec2 point) override;
     void onClickOut() override {}
+
+    /// The tutorial's overlay passes on a tap on the object it shows, as the map would.
+    void tapFromGuide(engine::Vec2 location) override;
 
     const Record& getObjectMapInfo() const { return m_mapInfo; }
     void setObjectMapInfo(const Record& info) { m_mapInfo = info; }

@@ -8,6 +8,8 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "farm/machines/CFarmMachineSystem.h"
+#include "farm/map/CFarmMap.h"
+#include "farm/objects/CFarmObjectLeveled.h"
 #include "ui/GameUtilsUi.h"
 
 using namespace engine;
@@ -205,7 +207,9 @@ void CStarLevelLayer::onLevelup()
     data.addGems(-price, "GemsStarUpgrade");
     CGameConfig::updateGems(true);
     machines.upMachineStarLevel(m_subType);
-    notBuilt("CFarmMap"); // its farm object of this type, a CFarmObjectLeveled: runChangeStatusTransition()
+    if (const CFarmMap* map = CFarmMap::getInstance())
+        if (auto* building = dynamic_cast<CFarmObjectLeveled*>(map->getFarmObject(m_farmObjectFID)))
+            building->runChangeStatusTransition();
 }
 
 void CStarLevelLayer::show()

@@ -4,6 +4,7 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/bridge/SNSGameHelper.h"
+#include "engine/widgets/MenuItem.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
@@ -140,6 +141,15 @@ TEST_F(Lobby, AShortfallOfFarmCoinsIsMadeUpWithGems)
     EXPECT_EQ(room->getState(), kRoomBuilding);
 }
 
+TEST_F(Lobby, TheShortcutsOpenTheOrderBoardAndTheWarehouse)
+{
+    enterLobby(R"({"level": "10"})");
+    ASSERT_TRUE(play("tap onOrder \n wait 1 \n expect shown COrdersLayer"));
+    shot("lobby_orders");
+    ASSERT_TRUE(play("tap COrdersLayer/onClose \n wait 1 \n await gone COrdersLayer \n tap onWarehouse \n wait 1 \n "
+                     "expect shown CWarehouseLayer"));
+}
+
 TEST_F(Lobby, TheTownOpensAtLevel105ForItsPrice)
 {
     enterLobby(R"({"level": "104", "farmcoins": "30000"})");
@@ -181,6 +191,80 @@ TEST_F(Lobby, ASaveArrivingWhileTheLobbyIsOpenLeavesItWorking)
     EXPECT_EQ(data()->getFarmCoins(), 1000) << "the building was started already";
     CGameConfig::updateCoins(false);
     EXPECT_THAT(drive::textsOf(*CGameConfig::getMainMenu()), testing::Contains("777,777"));
+}
+
+TEST_F(Lobby, ATimedOfferThatShowsCanBeTapped)
+{
+    answer(SNSGameHelper_getIapActivityData, [] {
+        return R"({"3": {"FID": "3", "IapRange": "{0, 500}", "LevelRange": "{1,99}",
+                  "StartTime": "2027-03-01 00:00:00", "EndTime": "2027-04-01 00:00:00", "RewardType": "2",
+                  "RewardCount": "30", "CurrentCost": "7.99"}})";
+    });
+    enterLobby(R"({"level": "5"})");
+    ASSERT_TRUE(play("wait 1.1 \n expect shown onIapActitivy"));
+    EXPECT_TRUE(shown<MenuItem>("onIapActitivy")->isEnabled());
+    shot("lobby_offer");
+}
+
+TEST_F(Lobby, TheVipButtonJigglesAboutOneHome)
+{
+    startRules(R"({"level": "2"})");
+    CMainMenu* bar = addToScene<CMainMenu>();
+    bar->setMentType_New(kSceneLobby);
+    MenuItem* vip = shown<MenuItem>("m_btn_Vip");
+    ASSERT_NE(vip, nullptr);
+    const Vec2 home = vip->getPosition();
+    // Each refresh comes in the middle of a jiggle.
+    for (double seconds : {0.05, 0.1, 0.07}) {
+        runSeconds(seconds);
+        ASSERT_GT(vip->getRunningActionCount(), 0);
+        bar->setVipBtnShowInfo();
+    }
+    runSeconds(1);
+    EXPECT_EQ(vip->getPosition(), home);
+}
+
+TEST_F(Lobby, TheExperienceBarPreviewsTheNextLevelUpToTheCap)
+{
+    startRules(R"({"level": "168"})");
+    addToScene<CMainMenu>()->setMentType_New(kSceneLobby);
+    auto* tip = shown<MenuItem>("m_btnLevelLockedTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getScale(), 0);
+    ASSERT_TRUE(play("tap onExpClick \n wait 0.5 \n expect gone CLevelUpLayer"));
+    EXPECT_EQ(tip->getScale(), 1);
+    shot("level_cap_tip");
+    ASSERT_TRUE(play("wait 2"));
+    EXPECT_EQ(tip->getScale(), 0);
+
+    data()->resetLevel(5);
+    ASSERT_TRUE(play("tap onExpClick \n wait 1 \n expect shown CLevelUpLayer"));
+}
+
+TEST_F(Lobby, TheTopBarShowsTheControlsOfItsScene)
+{
+    startRules(R"({"level": "5"})");
+    data()->setSlotMachineWithFID(11);
+    struct Case {
+        int scene;
+        bool farm, settings, lobby, vip, shop;
+    };
+    for (const Case& c : {Case{kSceneLobby, false, true, false, true, true},
+                          {kSceneSlotMachine, true, false, true, false, true},
+                          {kSceneSmallGame, false, false, false, false, false},
+                          {kSceneFarm, false, true, true, false, true}}) {
+        CMainMenu* bar = addToScene<CMainMenu>();
+        bar->setMentType_New(c.scene);
+        EXPECT_EQ(shown("onFarm") != nullptr, c.farm) << c.scene;
+        EXPECT_EQ(shown("m_settingBg") != nullptr, c.settings) << c.scene;
+        EXPECT_EQ(shown("onLobby") != nullptr, c.lobby) << c.scene;
+        EXPECT_EQ(shown("onVip") != nullptr, c.vip) << c.scene;
+        EXPECT_EQ(shown<MenuItem>("onAddCoins")->isEnabled(), c.shop) << c.scene;
+        if (c.scene == kSceneSlotMachine)
+            shot("top_bar_town_machine");
+        bar->removeFromParent();
+        runFrames(1);
+    }
 }
 
 TEST_F(Lobby, AClosedTopBarIsNoLongerRefreshed)

@@ -40,6 +40,20 @@ TEST_F(LevelUp, ShowsTheOneThingThatALevelUnlocks)
         EXPECT_EQ(popup->getUnlock(), c.unlock) << c.level;
         popup->removeFromParent();
     }
+
+    // The dairy opens at 10 with its first product; at 4 only a product of the bakery opens, which has no badge.
+    for (int level : {10, 4}) {
+        CLevelUpLayer* popup = CLevelUpLayer::showLayerWithLevel(level, false, nullptr);
+        wait(1.2);
+        shot(fmt::format("level_up_{}", level));
+        int badges = 0;
+        for (Node* node : drive::shownNodes())
+            if (auto* sprite = dynamic_cast<Sprite*>(node))
+                badges += sprite->getFrame() == spriteFrames().getPicture("levelup_new_icon.png") ? 1 : 0;
+        EXPECT_EQ(badges, level == 10 ? 2 : 1) << level;
+        popup->removeFromParent();
+        step();
+    }
 }
 
 TEST_F(LevelUp, TheWharfComesWithAnArrowAndTheAirportWithout)

@@ -1,4 +1,6 @@
 #include "casino/popups/CFreeSpinLayer.h"
+#include "casino/popups/CLevelUpLayer.h"
+#include "casino/popups/CPaytableLayer.h"
 #include "casino/popups/CSpecialWinLayer.h"
 #include "casino/popups/CWinLayer.h"
 #include "core/CGameConfig.h"
@@ -156,12 +158,17 @@ TEST_F(WinPopups, AWonItemPopsForOneSecondAndCannotBeCutShort)
 
 TEST_F(WinPopups, ASaveArrivingUnderThePopupsHarmsNone)
 {
+    CPaytableLayer::showLayerWithFilePrefix("pt_2", 5);
+    CLevelUpLayer::showLayerWithLevel(8, false, m_count);
     CWinLayer::showWinLayerWithType(CWinLayer::kTypeBig, 700, m_count);
     CFreeSpinOverLayer::showLayerWithNum(900, m_count);
     wait(1);
-    changeSave(R"({"coins": "5"})");
+    changeSave(R"({"coins": "5", "level": "2"})");
     wait(7);
     EXPECT_EQ(m_calls, 2);
+    ASSERT_TRUE(
+        play("tap onContinue \n wait 0.5 \n tap onRight \n tap onBack \n wait 0.5 \n expect gone CPaytableLayer"));
+    EXPECT_EQ(m_calls, 3);
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 #include "casino/slots/CBetChangeLayer.h"
 #include "casino/slots/CBetDesc.h"
 #include "casino/slots/CSlotsFreeNode.h"
+#include "core/CDataConfig.h"
 #include "core/CGameData.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/Files.h"
 #include "store/vip/CVipSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
@@ -44,12 +46,23 @@ TEST_F(SlotWidgets, TheHeartsButtonShowsTheCountAndOpensThePayTable)
     for (Node* child : hearts->getChildren())
         effects += child->getTag() == CSlotsFreeNode::kEffectTag && child->getParent() ? 1 : 0;
     EXPECT_EQ(effects, 1);
+    wait(1);
+    shot("hearts_button");
 
     hearts->setEnable(false);
     ASSERT_TRUE(play("wait 0.5 \n tap CSlotsFreeNode \n wait 0.5 \n expect gone CPaytableLayer"));
     hearts->setEnable(true);
     ASSERT_TRUE(play("tap CSlotsFreeNode \n wait 1.2 \n expect shown CPaytableLayer"));
     EXPECT_EQ(*CPaytableLayer::getInstance()->getPageFileName(1), "pt_1_1.pvr.ccz");
+}
+
+TEST_F(SlotWidgets, EveryMachineHasAllItsPayTablePages)
+{
+    int machines = 0;
+    for (int fid = 1; CDataConfig::config()->checkHasMachineDataWithFID(fid); ++fid, ++machines)
+        for (int page = 1; page <= CSlotMachine::getPaytablePageNum(); ++page)
+            EXPECT_TRUE(files().exists(fmt::format("pt_{}_{}.pvr.ccz", fid, page))) << fid << " " << page;
+    EXPECT_EQ(machines, 17);
 }
 
 TEST_F(SlotWidgets, ThePayTableWrapsAroundAndKeepsOnlyItsPage)
@@ -197,6 +210,21 @@ TEST_F(SlotWidgets, ABetTipShowsTheProductsOfOneSpinAndComesBackWhileFading)
 
     wait(4);
     EXPECT_FALSE(tip->getParent());
+}
+
+TEST_F(SlotWidgets, TheSecondBetTipShowsThePictureItIsGiven)
+{
+    CBetDesc2* tip = addToScene<CBetDesc2>();
+    tip->initShow();
+    tip->setContentAndTitle("icon_gems.png", "bet_des_title.png", false, 2);
+    ASSERT_TRUE(play("wait 0.5"));
+    shot("bet_tip_2");
+    auto* content = shown<Sprite>("m_spriteContent");
+    ASSERT_TRUE(content);
+    EXPECT_EQ(content->getFrame(), spriteFrames().getPicture("icon_gems.png"));
+    EXPECT_EQ(content->getScale(), 2);
+    EXPECT_EQ(shown<Sprite>("m_spriteBouns")->getFrame(), spriteFrames().getPicture("bet_des_coins2.png"));
+    EXPECT_EQ(shown<Sprite>("m_spriteSpin")->getFrame(), spriteFrames().getPicture("bet_des_xp2.png"));
 }
 
 class BetChange : public SlotWidgets, public CBetChangeDelegate {

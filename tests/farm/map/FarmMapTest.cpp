@@ -1,0 +1,208 @@
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "events/ship/CLimitedOrderSystem.h"
+#include "farm/buildings/CFarmBuildSystem.h"
+#include "farm/map/CFarmAlertInfo.h"
+#include "farm/map/CFarmMap.h"
+#include "farm/map/CFarmUtils.h"
+#include "farm/objects/CFarmBuilding.h"
+#include "farm/objects/CFarmBuildingFunc.h"
+#include "farm/objects/CFarmMachine.h"
+#include "farm/objects/CFarmTrain.h"
+#include "farm/scene/CFarmLayer.h"
+#include "tests/support/game/PlayTest.h"
+#include "ui/dialogs/CResDialogLayer.h"
+
+using namespace engine;
+
+namespace {
+
+// Farm objects of the home farm: the Chicken Coop's plot (300 farm coins, 30 s, level 3), the Dairy's (1000 farm coins,
+// 300 s, level 10), the wharf and the train.
+constexpr int kChickenCoop = 12;
+constexpr int kDairy = 26;
+constexpr int kWharf = 42;
+constexpr int kTrain = 61;
+
+class FarmMap : public PlayTest {
+protected:
+    void openFarm(std::string_view changes, std::string_view mapType = "normal")
+    {
+        CGameConfig::setIsCloseGameGuide(true);
+        startRules(changes);
+        director().replaceScene(Scene::create(CFarmLayer::create(mapType)));
+        wait(1);
+    }
+
+    static CFarmMap& map() { return *CFarmMap::getInstance(); }
+
+    template <class T = CFarmObject>
+    static T& object(int type)
+    {
+        auto* found = dynamic_cast<T*>(map().getFarmObject(type));
+        EXPECT_NE(found, nullptr) << "object " << type;
+        return *found;
+    }
+
+    static int buildingStatus(int type)
+    {
+        return CFarmBuildSystem::config()->getBuildingStatusWithFarmBuildingFID(type);
+    }
+
+    static int64_t farmCoins() { return CGameData::data()->getFarmCoins(); }
+    static int64_t gems() { return CGameData::data()->getGems(); }
+};
+
+TEST(FarmTiles, CentresAndPointsMatch)
+{
+    const Size cell{128, 64};
+    for (const FarmTile tile : {FarmTile{3, 4}, FarmTile{2, 5}, FarmTile{0, 0}, FarmTile{7, 11}}) {
+        const Vec2 centre = CFarmUtils::tile2Space(tile, cell);
+        EXPECT_EQ(CFarmUtils::space2Tile(centre, cell), tile) << tile.x << "," << tile.y;
+        EXPECT_EQ(CFarmUtils::space2Tile(centre + Vec2{20, 5}, cell), tile) << tile.x << "," << tile.y;
+    }
+    EXPECT_EQ(CFarmUtils::tile2Space({3, 4}, cell), (Vec2{448, 128}));
+    EXPECT_EQ(CFarmUtils::tile2Space({2, 5}, cell), (Vec2{256, 160}));
+}
+
+TEST(FarmPile, GroupsOfFiveRiseAndNarrowUntilTheyStack)
+{
+    // A window 1000 wide: steps of 40 across and 30 up.
+    const std::vector<Vec2> expected{{0, 0},   {-40, 20}, {40, 20}, {-80, 40}, {80, 40}, {0, 15}, {-10, 35},
+                                     {10, 35}, {-50, 55}, {50, 55}, {0, 30},   {0, 50},  {0, 50}, {0, 70}};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(CFarmMachine::pileOffset(static_cast<int>(i), 1000), expected[i]) << "icon " << i;
+}
+
+TEST_F(FarmMap, ConfirmingABuildingTwiceChargesOnce)
+{
+    openFarm(R"({"level": "5", "farmcoins": "1000"})");
+    auto& coop = object<CFarmBuilding>(kChickenCoop);
+    ASSERT_EQ(buildingStatus(kChickenCoop), kBuildingStatusWasteland);
+    coop.openBuilding();
+    coop.openBuilding();
+    EXPECT_EQ(farmCoins(), 700);
+    EXPECT_EQ(buildingStatus(kChickenCoop), kBuildingStatusBuilding);
+
+    // A save that arrived under the dialog already holds the building: the gems' confirmation takes nothing either.
+    CGameData::data()->addGems(50);
+    coop.openBuildingUseGems();
+    EXPECT_EQ(gems(), 50);
+    EXPECT_EQ(farmCoins(), 700);
+}
+
+TEST_F(FarmMap, TooFewFarmCoinsAreMadeUpWithGems)
+{
+    openFarm(R"({"level": "12", "farmcoins": "300", "gems": "100"})");
+    auto& dairy = object<CFarmMachine>(kDairy);
+    dairy.openBuilding();
+    ASSERT_TRUE(play("await shown CResDialogLayer"));
+    EXPECT_EQ(farmCoins(), 300);
+    const int cost = CGameConfig::getCostGemsWithFarmCoins(700);
+    dairy.openBuildingUseGems();
+    EXPECT_EQ(gems(), 100 - cost);
+    EXPECT_EQ(farmCoins(), 0);
+    EXPECT_EQ(buildingStatus(kDairy), kBuildingStatusBuilding);
+}
+
+TEST_F(FarmMap, TheSpeedUpChargesOnlyWhileTheBuildingIsUnderConstruction)
+{
+    openFarm(R"({"level": "12", "farmcoins": "1000", "gems": "20"})");
+    auto& dairy = object<CFarmMachine>(kDairy);
+    dairy.openBuilding();
+    wait(1.1);
+    ASSERT_NE(dairy.getProgressBar(), nullptr);
+    // 300 s of building, about 299 left: ceil(1.5 x 1) = 2 gems.
+    EXPECT_EQ(CGameConfig::getMachineRestGemsWithTime(dairy.getProgressBar()->getSecondsLeft()), 2);
+    CFarmBuildingProgressBar* bar = dairy.getProgressBar();
+    bar->onSpeedup();
+    bar->onSpeedup();
+    EXPECT_EQ(gems(), 18);
+    EXPECT_EQ(buildingStatus(kDairy), kBuildingStatusBuilt);
+    wait(1.5);
+    EXPECT_EQ(dairy.getBuildingStatus(), kBuildingStatusBuilt);
+    EXPECT_EQ(dairy.getProgressBar(), nullptr);
+}
+
+TEST_F(FarmMap, ALockedPlotShowsItsLevelAndOffersNothing)
+{
+    openFarm(R"({"level": "2"})");
+    ASSERT_TRUE(play("tap object:12 \n wait 0.3 \n expect text CFarmAlertInfo \"Unlocks at level 3\" \n"
+                     "expect gone CResDialogLayer"));
+    // The message goes, node and all, once it has faded.
+    ASSERT_TRUE(play("await gone CFarmAlertInfo"));
+    int alerts = 0;
+    for (const Ref<Node>& child : CFarmLayer::getInstance()->getChildren())
+        alerts += dynamic_cast<CFarmAlertInfo*>(child.get()) != nullptr;
+    EXPECT_EQ(alerts, 0);
+}
+
+TEST_F(FarmMap, TheWharfIsOpenedWithItsPaymentAndPaidOnce)
+{
+    openFarm(R"({"level": "7", "farmcoins": "2500"})");
+    auto& wharf = object<CFarmBuildingFunc>(kWharf);
+    ASSERT_FALSE(CLimitedOrderSystem::config()->isOpenLimitedOrder());
+    wharf.onOpen();
+    // Recorded at once, although the show takes its time.
+    EXPECT_TRUE(CLimitedOrderSystem::config()->isOpenLimitedOrder());
+    EXPECT_EQ(farmCoins(), 1500);
+    wharf.onOpen();
+    EXPECT_EQ(farmCoins(), 1500);
+    EXPECT_FALSE(wharf.isReady());
+    wait(1.5);
+    EXPECT_TRUE(wharf.isReady());
+    EXPECT_TRUE(map().getIsCanMove());
+}
+
+TEST_F(FarmMap, TheTrainArrivesOnceTheTownIsOpen)
+{
+    openFarm(R"({"level": "110", "villeIsOpened": "1"})");
+    auto& train = object<CFarmTrain>(kTrain);
+    // It came in from the upper left along the rail, which falls at 25.9 degrees.
+    const Vec2 entry = train.getEntryPoint();
+    const Vec2 stop = train.getStopPoint();
+    EXPECT_LT(entry.x, 0);
+    EXPECT_NEAR((entry.y - stop.y) / (stop.x - entry.x), CFarmTrain::kRailSlope, 1e-4);
+    wait(30);
+    EXPECT_TRUE(train.getIsStop());
+    EXPECT_EQ(train.getPosition(), stop);
+}
+
+TEST_F(FarmMap, ASaveArrivingWhileTheFarmIsOpenIsShownWithoutHarm)
+{
+    openFarm(R"({"level": "12", "farmcoins": "1000"})");
+    object<CFarmBuilding>(kChickenCoop).openBuilding();
+    changeSave(R"({"farmcoins": "40"})");
+    ASSERT_TRUE(play("wait 2 \n tap object:12 \n tap object:26 \n wait 1"));
+    EXPECT_EQ(farmCoins(), 40);
+}
+
+TEST_F(FarmMap, BothMapsShowTheirWorld)
+{
+    CGameConfig::setIsCloseGameGuide(true);
+    startRules(R"({"level": "150", "villeIsOpened": "1"})");
+    for (const int type : {11, 12, 13, 25, 14, 15, 30, 16, 17, 50, 89, 4, 26, 27, 28, 31, 32, 33, 34, 35})
+        CFarmBuildSystem::config()->setFarmBuildingStatusWithFarmBuildingFID(type, kBuildingStatusOpen);
+    director().replaceScene(Scene::create(CFarmLayer::create("normal")));
+    wait(1);
+    shot("farm_home");
+    EXPECT_NE(map().getFarmObject(11), nullptr);
+    EXPECT_NE(map().getFarmObject(4), nullptr);
+    EXPECT_FALSE(map().getFarmMapCells().empty());
+    CFarmScrollMap* view = map().getScrollMap();
+    view->setZoomScale(view->getMinZoomScale());
+    wait(0.5);
+    shot("farm_home_zoomed_out");
+
+    director().replaceScene(Scene::create(CFarmLayer::create("ville")));
+    wait(1);
+    EXPECT_NE(map().getFarmObject(58), nullptr);
+    EXPECT_NE(map().getFarmObject(90), nullptr);
+    map().getScrollMap()->setZoomScale(map().getScrollMap()->getMinZoomScale());
+    wait(0.5);
+    shot("farm_town_zoomed_out");
+}
+
+} // namespace
