@@ -3,7 +3,6 @@
 #include "tests/window/WindowedProgram.h"
 
 #include <regex>
-#include <thread>
 
 namespace engine {
 void PrintTo(Size size, std::ostream* stream) { *stream << size.width << "x" << size.height; }
@@ -22,23 +21,6 @@ std::vector<int> findEarnings(const std::string& output)
     for (std::sregex_iterator match(output.begin(), output.end(), kEarned); match != std::sregex_iterator(); ++match)
         earnings.push_back(std::stoi((*match)[1]));
     return earnings;
-}
-
-/// Until the window shows what `test` accepts, or for long enough that it never will.
-bool waitForPicture(const WindowedProgram& window, const std::function<bool(const Image&)>& test)
-{
-    const auto deadline = std::chrono::steady_clock::now() + WindowedProgram::kPatience;
-    for (;;) {
-        const std::optional<Image> shot = window.takeShot();
-        if (shot && test(*shot))
-            return true;
-        if (std::chrono::steady_clock::now() >= deadline) {
-            if (shot)
-                writePng(*shot, (buildFolder() / "window-shot.png").string());
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
 }
 
 class ShowcaseInAWindow : public testing::TestWithParam<Size> {};
@@ -64,7 +46,7 @@ TEST_P(ShowcaseInAWindow, IsPlayedByMouseClicks)
     ASSERT_EQ(window->getSize(), frame);
     ASSERT_TRUE(window->waitForOutput("The order board is up")) << window->getOutput();
     const Vec2 paper = toFramePixel({568, 95});
-    ASSERT_TRUE(waitForPicture(*window, [&](const Image& shot) {
+    ASSERT_TRUE(window->waitForPicture("showcase-window-opened", [&](const Image& shot) {
         const Pixel pixel = shot.at(static_cast<int>(paper.x), static_cast<int>(paper.y));
         return pixel.r > 240 && pixel.g > 220 && pixel.b < 200;
     })) << "the window does not show the popup's paper";

@@ -188,6 +188,23 @@ std::optional<engine::Image> WindowedProgram::takeShot() const
     return image;
 }
 
+bool WindowedProgram::waitForPicture(std::string_view name, const std::function<bool(const engine::Image&)>& test,
+                                     std::chrono::milliseconds patience) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const std::optional<engine::Image> shot = takeShot();
+        if (shot && test(*shot))
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            if (shot)
+                engine::writePng(*shot, (buildFolder() / fmt::format("{}.png", name)).string());
+            return false;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
+}
+
 std::string WindowedProgram::readFile(const char* name) const
 {
     std::ifstream stream(m_folder.path() / name);

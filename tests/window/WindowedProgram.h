@@ -5,6 +5,7 @@
 #include "tests/support/engine/TempFolder.h"
 #include "tests/window/ChildProcess.h"
 
+#include <functional>
 #include <memory>
 
 /// A program in a real window, on an X display of its own that no one else uses, played with a real mouse. The
@@ -35,6 +36,11 @@ public:
 
     /// What the window shows now, as the display holds it.
     std::optional<engine::Image> takeShot() const;
+
+    /// Waits until the window shows what `test` accepts. When it never does, the last picture is kept as `name`.png in
+    /// the build folder, for a look at what went wrong.
+    bool waitForPicture(std::string_view name, const std::function<bool(const engine::Image&)>& test,
+                        std::chrono::milliseconds patience = kPatience) const;
 
     /// All that the program has written to its standard output and error.
     std::string getOutput() const;
