@@ -25,6 +25,7 @@
 #include "events/tasks/CTasksActivitySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "farm/orders/COrderSystem.h"
+#include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "store/facebook/CFBSystem.h"
 #include "store/offer/CIapActivitySystem.h"

@@ -7,7 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
-#include "farm/orders/COrdersLayer.h"
+#include "farm/orders/COrderDelegates.h"
 #include "ui/popups/TouchBlockLayer.h"
 
 class CFlyEffectLayer2;

@@ -8,6 +8,7 @@
 #include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "casino/slots/SpinDropTable.h"
+#include "casino/smallgame/CSelectGameLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
@@ -20,7 +21,10 @@
 #include "events/ghost/CGhostActivity.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "farm/orders/COrderSystem.h"
+#include "farm/orders/COrdersLayer.h"
+#include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 
@@ -35,11 +39,14 @@ constexpr int kColumns = 5;
 constexpr float kResultDelay = 0.6f;
 constexpr float kDropDelay = 0.5f;
 constexpr float kSmallGameDelay = 2;
+/// Above the slot screen and its popups.
+constexpr int kSmallGamePickerZ = 1000;
 constexpr float kFlySeconds = 0.8f;
 constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
 constexpr int kTagAchievementBadge = 11111;
+constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsHoldSeconds = 3;
 constexpr float kBadgePulseSeconds = 0.8f;
@@ -95,7 +102,9 @@ CGameLayer::CGameLayer()
 
     m_freeNode = CSlotsFreeNode::createNode();
     m_nodeFreeInfo->addChild(m_freeNode);
-    notBuilt("CWarehouseNode"); // into m_nodeWarehouse, and CWarehouseSystem::setWarehouseNode
+    m_warehouseNode = CWarehouseNode::createNode();
+    m_nodeWarehouse->addChild(m_warehouseNode);
+    CWarehouseSystem::config()->setWarehouseNode(m_warehouseNode);
     m_autoSpinNode = CAutoSpinNode::createNode();
     m_autoSpinNode->setDelegate(this);
     m_autoSpinNode->setBannerHeight(CGameConfig::autoLength(80));
@@ -190,6 +199,13 @@ void CGameLayer::onEnter()
         notBuilt("CTasksActivityButton"); // the tasks-activity button, into m_nodeTasksActivity
     }
     guide->checkForAddGameGuide(kGuideTask, m_btnTask);
+    if (!getChildByName(kTaskTipName)) {
+        CTipUpdateNode* tip = CTipUpdateNode::create(
+            m_btnTask, [] { return CTaskDailySystem::getInstance()->getAnyUnitIsCanCollect(); }, {60, 70},
+            CTipUpdateNode::kTaskKind);
+        tip->setName(kTaskTipName);
+        addChild(tip);
+    }
 }
 
 // The grid's questions
@@ -480,9 +496,10 @@ void CGameLayer::checkSpecialWin()
 void CGameLayer::showSmallGame()
 {
     m_btnSpin->setEnabled(true);
-    notBuilt("CSelectGameLayer"); // added to the running scene; it leaves for the chosen bonus game
-    m_special = kCellNone;
-    finishSpin();
+    // The picker covers the screen and leaves for the chosen game; the spin stays pending until this screen goes, so
+    // no automatic spin starts below it.
+    if (Scene* scene = director().getRunningScene())
+        scene->addChild(CSelectGameLayer::create(), kSmallGamePickerZ);
 }
 
 void CGameLayer::flyToNode(Node* flier, Node* target, const Callback& arrived)
@@ -533,6 +550,8 @@ void CGameLayer::flyBonusToolStart()
 void CGameLayer::flyBonusToolOver()
 {
     CWarehouseSystem::config()->addResWithFID(m_toolFID, CSlotGameConfig::getBounsToolNum(), true, true);
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     CGameData::saveGameData();
     finishSpin();
     updateOrderButtonState();
@@ -607,7 +626,9 @@ void CGameLayer::flyProductWithStarPos(Vec2 from, SpinTableCell* cell)
 
 void CGameLayer::flyProductCallback()
 {
-    CWarehouseSystem::config()->freshShow_WarehouseNode();
+    // The landing goods make the button pulse.
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     updateOrderButtonState();
 }
 
@@ -625,6 +646,7 @@ void CGameLayer::enableButtonState(bool enable)
 {
     CSlotScreen::enableButtonState(enable);
     m_btnOrder->setEnabled(enable);
+    m_warehouseNode->enableButtonState(enable);
     m_freeNode->setEnable(enable);
     m_autoSpinNode->hide();
 }
@@ -693,7 +715,9 @@ void CGameLayer::onAchievement() { notBuilt("CAchievementLayer"); }
 void CGameLayer::onOrder()
 {
     CGameGuideSystem::config()->completeGameGuide(kGuideOrder);
-    notBuilt("COrdersLayer"); // added to the running scene, with this screen as its order delegate
+    COrdersLayer* board = COrdersLayer::create();
+    board->setOrderLayerDelegate(this);
+    director().getRunningScene()->addChild(board);
 }
 
 void CGameLayer::onTask()

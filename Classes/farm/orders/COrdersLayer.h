@@ -7,29 +7,12 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "farm/orders/COrderDebugLayer.h"
+#include "farm/orders/COrderDelegates.h"
 #include "ui/OpenInstance.h"
 #include "ui/popups/ScaleInLayer.h"
 
 class COrdersNode;
 class CProductTip;
-
-/// Hears which order card the player chose.
-class COrderDelegate {
-public:
-    virtual void onOrderSelect(int index, COrdersNode* node) = 0;
-
-protected:
-    ~COrderDelegate() = default;
-};
-
-/// Screens whose order buttons follow the board.
-class COrderLayerDelegate {
-public:
-    virtual void onOrderUpdate() = 0;
-
-protected:
-    ~COrderLayerDelegate() = default;
-};
 
 /// One order on the board: the product, held and asked counts, and its pin.
 class COrdersNode : public engine::Layer, public engine::SceneOwner {

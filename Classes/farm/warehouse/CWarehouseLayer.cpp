@@ -1,9 +1,9 @@
 #include "farm/warehouse/CWarehouseLayer.h"
 
+#include "casino/slots/CGameLayer.h"
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -42,7 +42,11 @@ void showFill(Label* label, ProgressTimer* bar)
 }
 
 /// Once the popup has gone, the slot screen may point at its warehouse button again.
-void afterClosing() { notBuilt("CGameLayer"); } // CGameLayer::getInstance()->checkForGameGuideClickWarehouse()
+void afterClosing()
+{
+    if (CGameLayer* slots = CGameLayer::getInstance())
+        slots->checkForGameGuideClickWarehouse();
+}
 } // namespace
 
 // A row of the list
