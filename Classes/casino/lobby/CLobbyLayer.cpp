@@ -10,6 +10,7 @@
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/cloud/UserDocumentManager.h"
+#include "core/debug/CDebugSettingLayer.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -552,4 +553,4 @@ void CLobbyLayer::onToTaskCall()
 }
 
 void CLobbyLayer::onAttendActivity() { notBuilt("CAttendanceLayer"); } // CAttendanceLayer::create()->show(null)
-void CLobbyLayer::onDebugSetting() { notBuilt("CDebugSettingLayer"); } // on the running scene
+void CLobbyLayer::onDebugSetting() { director().getRunningScene()->addChild(CDebugSettingLayer::createLayer()); }
