@@ -1,7 +1,10 @@
 #include "casino/slots/CGameLayer.h"
 
+#include "WateringGame/CWateringLogic.h"
+#include "casino/achievements/CAchievementLayer.h"
 #include "casino/achievements/CAchievementSystem.h"
 #include "casino/effects/CSceneEffectShuYe.h"
+#include "casino/guesswhereis/CGuessWhereIs.h"
 #include "casino/lobby/CMainMenu.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
@@ -9,6 +12,7 @@
 #include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "casino/slots/SpinDropTable.h"
+#include "casino/smallgame/CSelectGameLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
@@ -20,6 +24,7 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/ghost/CGhostActivity.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "farm/machines/CFarmMachineSystem.h"
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
@@ -39,6 +44,8 @@ constexpr int kColumns = 5;
 constexpr float kResultDelay = 0.6f;
 constexpr float kDropDelay = 0.5f;
 constexpr float kSmallGameDelay = 2;
+/// Above the slot screen and its popups.
+constexpr int kSmallGamePickerZ = 1000;
 constexpr float kFlySeconds = 0.8f;
 constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
@@ -277,6 +284,7 @@ void CGameLayer::columnSpinOver(SpinTable* table, int column)
 
 void CGameLayer::spinOverShowResult(SpinTable* table)
 {
+    m_debugSpinType = 0;
     CGameGuideSystem* guide = CGameGuideSystem::config();
     if (guide->isOpen(kGuideOrder)) {
         const bool enabled = m_btnOrder->isEnabled();
@@ -483,9 +491,10 @@ void CGameLayer::checkSpecialWin()
 void CGameLayer::showSmallGame()
 {
     m_btnSpin->setEnabled(true);
-    notBuilt("CSelectGameLayer"); // added to the running scene; it leaves for the chosen bonus game
-    m_special = kCellNone;
-    finishSpin();
+    // The picker covers the screen and leaves for the chosen game; the spin stays pending until this screen goes, so
+    // no automatic spin starts below it.
+    if (Scene* scene = director().getRunningScene())
+        scene->addChild(CSelectGameLayer::create(), kSmallGamePickerZ);
 }
 
 void CGameLayer::flyToNode(Node* flier, Node* target, const Callback& arrived)
@@ -536,6 +545,8 @@ void CGameLayer::flyBonusToolStart()
 void CGameLayer::flyBonusToolOver()
 {
     CWarehouseSystem::config()->addResWithFID(m_toolFID, CSlotGameConfig::getBounsToolNum(), true, true);
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     CGameData::saveGameData();
     finishSpin();
     updateOrderButtonState();
@@ -610,7 +621,9 @@ void CGameLayer::flyProductWithStarPos(Vec2 from, SpinTableCell* cell)
 
 void CGameLayer::flyProductCallback()
 {
-    CWarehouseSystem::config()->freshShow_WarehouseNode();
+    // The landing goods make the button pulse.
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     updateOrderButtonState();
 }
 
@@ -692,7 +705,7 @@ void CGameLayer::onAutoSpinButton()
     CGameGuideSystem::config()->completeGameGuide(kGuideAutoSpin);
 }
 
-void CGameLayer::onAchievement() { notBuilt("CAchievementLayer"); }
+void CGameLayer::onAchievement() { director().getRunningScene()->addChild(CAchievementLayer::createLayer()); }
 
 void CGameLayer::onOrder()
 {
@@ -708,7 +721,33 @@ void CGameLayer::onTask()
     CGameGuideSystem::config()->completeGameGuide(kGuideTask);
 }
 
-void CGameLayer::onSpinDebugMenu() {}
+void CGameLayer::onSpinDebugMenu() { CSpinDebugLayer::showSpinDebugLayerWithDelegate(this); }
+
+void CGameLayer::onSpinDebugWithType(int type)
+{
+    if (m_spinState != kSpinIdle)
+        return;
+    CGameData* data = CGameData::data();
+    switch (type) {
+    case 11: CGuessWhereIs::create()->simulateResult(10000); break;
+    case 12: CWateringLogic::config()->caculateAverageValue(10000); break;
+    case 13:
+    case 14:
+        for (int i = type == 13 ? 1 : 10; i > 0; --i)
+            data->levelUp();
+        updateExp();
+        break;
+    case 15:
+        data->addExp(data->getExpWithLevel(data->getLevel() + 1));
+        updateExp();
+        break;
+    case 16: CFarmMachineSystem::config()->upMachineStarLevel(data->getSlotMachineFID()); break;
+    default:
+        m_debugSpinType = type;
+        onSpin();
+        break;
+    }
+}
 
 // Badges and guides
 

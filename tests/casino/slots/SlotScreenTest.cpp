@@ -12,7 +12,7 @@
 #include "events/taskchain/CTaskDailySystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/engine/Stage.h"
-#include "tests/support/game/PlayTest.h"
+#include "tests/support/game/BonusGameTest.h"
 
 #include <fmt/format.h>
 
@@ -26,7 +26,7 @@ namespace {
 
 constexpr std::string_view kRich = R"({"coins": "100000000", "level": "30"})";
 
-class SlotScreen : public PlayTest {
+class SlotScreen : public BonusGameTest {
 protected:
     CGameLayer* enterMachine(int fid)
     {
@@ -85,7 +85,8 @@ protected:
         tapAt(point);
     }
 
-    /// The spins of this run by kind, paid (1) or free (2), from the statistics that the host exports.
+    /// The spins of this run by kind, paid (1), free (2) or a bonus game's win (3), from the statistics that the host
+    /// exports.
     struct SpinTotals {
         int spins = 0;
         int64_t bets = 0;
@@ -196,6 +197,11 @@ TEST_F(SlotScreen, TooFewChipsNeitherSpinNorChargeNorCountForTheTasks)
     EXPECT_EQ(screen->getSpinState(), CSlotScreen::kSpinIdle);
     EXPECT_FALSE(screen->getSpinTable()->isSpinning());
     EXPECT_EQ(json::print(save().getRecord("taskDailyData").dictionary()), tasks);
+
+    // The shortage opened the discounted chip shop; the player closes it.
+    ASSERT_TRUE(play("expect shown CIapLayer"));
+    while (shown("CIapLayer"))
+        ASSERT_TRUE(play("tap CIapLayer/onClose \n wait 1"));
 
     // A spin that starts counts.
     CGameData::data()->addCoins(10000000);
@@ -368,6 +374,16 @@ TEST_P(AutoSpin, TwoThousandSpinsNeverStallAndBalanceToTheChip)
              ++i) {
             step(6);
             dismissPopups();
+            // A bonus game leaves the machine; the screen that it returns to starts the next round.
+            if (shown("CSelectGameLayer")) {
+                ASSERT_TRUE(until(bonusGameShown));
+                ASSERT_TRUE(play("await gone CLoadingLayer"));
+                ASSERT_GE(playToTheEnd(), 0);
+                ASSERT_TRUE(play("await shown CGameLayer \n await gone CLoadingLayer"));
+                dismissPopups();
+                screen = CGameLayer::getInstance();
+                break;
+            }
         }
         ASSERT_EQ(screen->getSpinState(), CSlotScreen::kSpinIdle) << "stalled after " << paidSpins << " spins";
         paidSpins = spinTotals(GetParam())[1].spins;
@@ -376,8 +392,9 @@ TEST_P(AutoSpin, TwoThousandSpinsNeverStallAndBalanceToTheChip)
 
     const auto totals = spinTotals(GetParam());
     int64_t expected = start - totals.at(1).bets + totals.at(1).wins;
-    if (totals.contains(2))
-        expected += totals.at(2).wins;
+    for (int kind : {2, 3})
+        if (totals.contains(kind))
+            expected += totals.at(kind).wins;
     for (int level = startLevel + 1; level <= CGameData::data()->getLevel(); ++level)
         expected += CGameData::getLevelUpBonusCoins(level);
     EXPECT_EQ(chips(), expected);
