@@ -8,6 +8,7 @@
 #include "casino/lobby/CMainMenu.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
+#include "casino/machine/SpinResult.h"
 #include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "casino/slots/SpinDropTable.h"
@@ -72,10 +73,7 @@ constexpr int kGuideAutoSpin = 25;
 constexpr int kGuideTask = 54;
 constexpr int kGuideScriptSpin = 11;
 
-// Win classes of the big-win popup
-constexpr int kWinBig = 1;
-constexpr int kWinMega = 2;
-constexpr int kWinHuge = 3;
+// The win class of the popup for five of a kind; the others are those of `getBigWinType`.
 constexpr int kWinFiveOfAKind = 5;
 
 /// The scripted spin that the tutorial shows at each count of paid spins.
@@ -411,16 +409,8 @@ void CGameLayer::upLevelCB()
 
 bool CGameLayer::checkBigWin()
 {
-    const int64_t totalBet = std::max<int64_t>(getTotalBet(), 1);
-    const int64_t ratio = CGameData::data()->lastWin / totalBet;
-    int type = 0;
-    if (ratio >= 20)
-        type = kWinMega;
-    else if (ratio >= 10)
-        type = kWinHuge;
-    else if (ratio >= 5)
-        type = kWinBig;
-    else if (m_fiveOfAKind) {
+    int type = getBigWinType(CGameData::data()->lastWin, getTotalBet());
+    if (type == kBigWinNone && m_fiveOfAKind) {
         m_fiveOfAKind = false;
         type = kWinFiveOfAKind;
         const int index = m_lineLayer->get5OfKindLineIndex();
