@@ -198,6 +198,11 @@ TEST_F(SlotScreen, TooFewChipsNeitherSpinNorChargeNorCountForTheTasks)
     EXPECT_FALSE(screen->getSpinTable()->isSpinning());
     EXPECT_EQ(json::print(save().getRecord("taskDailyData").dictionary()), tasks);
 
+    // The shortage opened the discounted chip shop; the player closes it.
+    ASSERT_TRUE(play("expect shown CIapLayer"));
+    while (shown("CIapLayer"))
+        ASSERT_TRUE(play("tap CIapLayer/onClose \n wait 1"));
+
     // A spin that starts counts.
     CGameData::data()->addCoins(10000000);
     ASSERT_TRUE(play("tap onSpin"));
