@@ -12,7 +12,6 @@
 /// The slot machine of ordinary and cascading machines: five reels of three rows, hearts that lead to free spins,
 /// bonus tools for the warehouse, the bonus game, and farm products on the reels.
 class CGameLayer : public CSlotScreen,
-                   public CAutoSpinNodeDelegate,
                    public GuidedSlotScreen,
                    public COrderLayerDelegate,
                    public OpenInstance<CGameLayer> {
@@ -41,7 +40,6 @@ public:
     bool isCanRunForcibleGameGuide() const override;
     void stopAutoSpin() override { CSlotScreen::stopAutoSpin(); }
 
-    void checkForCanCollectedAwardAlert();
     void updateOrderButtonState();
     void checkForGameGuideClickWarehouse();
     void onOrderUpdate() override { updateOrderButtonState(); }
@@ -64,24 +62,21 @@ private:
     void refreshHearts();
 
     // Buttons
-    void onPayTable();
-    void onBetDec();
-    void onBetAdd();
-    void onAutoSpinButton();
-    void onAchievement();
     void onOrder();
-    void onTask();
     void onSpinDebugMenu();
-    void showBetDescLayer(bool up);
+    void showBetDescLayer(bool up) override;
+    void onBetRaised() override;
+    void onAutoSpinShown() override;
+    void onTaskShown() override;
 
     // After the result
     void flyProductWithStarPos(engine::Vec2 from, SpinTableCell* cell);
     void flyProductCallback();
-    void addAchievementNumWithType(int type, int subtype, int64_t amount);
+    void onNewCell(SpinTableCell* cell) override;
     void checkDropTable();
-    void checkSpinOver();
-    void upLevelCB();
-    void checkSpinOver2() { checkBigWin(); }
+    void onLevelUpShown() override;
+    void upLevelCB() override;
+    void checkSpinOver2() override { checkBigWin(); }
     bool checkBigWin();
     void onBigWinLayerCB() { checkSpecialWin(); }
     void checkBonus();
@@ -98,7 +93,6 @@ private:
     engine::Ref<engine::Node> m_nodeWarehouse;
     engine::Ref<engine::MenuItem> m_btnOrder;
     engine::Ref<CSlotsFreeNode> m_freeNode;
-    engine::Ref<CAutoSpinNode> m_autoSpinNode;
     engine::Ref<CBetDesc> m_betDesc;
 
     int m_anticipation = 0;

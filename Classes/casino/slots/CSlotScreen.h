@@ -2,6 +2,7 @@
 
 #include "casino/machine/CSlotMachine.h"
 #include "casino/machine/SpinResult.h"
+#include "casino/slots/CAutoSpinNode.h"
 #include "casino/slots/CLineLayer.h"
 #include "casino/slots/SpinTable.h"
 #include "core/Delegates.h"
@@ -35,6 +36,7 @@ class CSlotScreen : public engine::Layer,
                     public SpinTableDelegate,
                     public CIapLayerDelegate,
                     public CGameInfoDelegate,
+                    public CAutoSpinNodeDelegate,
                     public CFlyDelegate {
 public:
     enum SpinState : int { kSpinIdle = 0, kSpinRunning = 1, kSpinResult = 2 };
@@ -56,8 +58,11 @@ public:
     // Buttons
     virtual void onSpinButton();
     void onQuickSpin();
-    void onSelectAutoSpinWithNum(int count);
+    void onSelectAutoSpinWithNum(int count) override;
     void stopAutoSpin();
+
+    /// The badge on the achievements button while one of them waits to be collected.
+    void checkForCanCollectedAwardAlert();
 
     /// One spin, unless the screen is busy or the chips do not suffice.
     void onSpin();
@@ -87,6 +92,7 @@ protected:
 
     /// After the scene file: backgrounds, widgets and the reels.
     void buildScreen(engine::Node* scene);
+    void addAutoSpinNode();
     virtual SpinTable* createTable(engine::Size frame) = 0;
     virtual CLineLayer* createLineLayer(engine::Size frame) = 0;
 
@@ -113,6 +119,36 @@ protected:
     virtual void onSpinStarted() {}
     virtual void flySpinExp();
     virtual void onFreeSpinsOver() {}
+
+    // The result, in the order of the after-spin chain
+    /// Resets the spin's result and counts the symbols that came in for the achievements; `onNewCell` sees each of
+    /// them first.
+    void beginResult(SpinTable* table);
+    virtual void onNewCell(SpinTableCell* /*cell*/) {}
+    /// Reads and draws the winning lines and sets the five-of-a-kind flag; returns their win in chips.
+    int64_t readLines(SpinTable* table, std::vector<CLine>* found = nullptr);
+    /// Pays the spin's win, logs it and goes on to the level-up check after `delay`.
+    void finishResult(int64_t spinWin, float delay);
+    /// Level-up with its popup and rewards, or straight on to `checkSpinOver2`.
+    void checkSpinOver();
+    virtual void onLevelUpShown() {}
+    virtual void upLevelCB() = 0;
+    virtual void checkSpinOver2() = 0;
+    /// The class of big win that a win earns, and the five-of-a-kind line drawn when only that earns one; 0 for none.
+    int takeBigWinType(int64_t win);
+
+    // Buttons of both layouts
+    void onPayTable();
+    void onBetDec();
+    void onBetAdd();
+    void onAutoSpinButton();
+    void onAchievement();
+    void onTask();
+    virtual void showBetDescLayer(bool up) = 0;
+    virtual void onBetRaised() {}
+    virtual void onAutoSpinShown() {}
+    virtual void onTaskShown() {}
+    void addAchievementNumWithType(int type, int subtype, int64_t amount);
 
     void continueFreeSpin();
     void startFreeSpin();
@@ -160,6 +196,7 @@ protected:
     engine::Ref<SpinTable> m_table;
     engine::Ref<CLineLayer> m_lineLayer;
     engine::Ref<CFlyEffectLayer> m_flyLayer;
+    engine::Ref<CAutoSpinNode> m_autoSpinNode;
 
     int m_spinState = kSpinIdle;
     bool m_autoSpin = false;
