@@ -179,11 +179,6 @@ void CGameLayer::onEnter()
 
 // The grid's questions
 
-int CGameLayer::getCellType(SpinTable* /*table*/, int row, int column)
-{
-    return m_machine->getCellTypeWithCol(row, column);
-}
-
 SpinTableCell* CGameLayer::getCell(SpinTable* /*table*/, int row, int column)
 {
     int type = m_machine->getCellTypeWithCol(row, column);
@@ -191,13 +186,6 @@ SpinTableCell* CGameLayer::getCell(SpinTable* /*table*/, int row, int column)
         if (const int scripted = m_machine->getGameGuideCellType(kGuideCellsBonusGame, row, column))
             type = scripted;
     return SpinTableCell::createWithCellType(type);
-}
-
-void CGameLayer::cellWillSpinInTable(SpinTable* /*table*/, SpinTableCell* cell, int index, int column)
-{
-    if (index == 0)
-        m_machine->spinGapWithCol(column);
-    cell->setCellType(m_machine->getCellTypeWithCol(index, column));
 }
 
 void CGameLayer::cellWillSpinInTableAndShowResult(SpinTable* /*table*/, SpinTableCell* cell, int index, int column)

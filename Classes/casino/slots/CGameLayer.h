@@ -26,9 +26,7 @@ public:
     int getWonToolFID() const { return m_toolFID; }
 
     // SpinTableDelegate
-    int getCellType(SpinTable* table, int row, int column) override;
     SpinTableCell* getCell(SpinTable* table, int row, int column) override;
-    void cellWillSpinInTable(SpinTable* table, SpinTableCell* cell, int index, int column) override;
     void cellWillSpinInTableAndShowResult(SpinTable* table, SpinTableCell* cell, int index, int column) override;
     void columnSpinOver(SpinTable* table, int column) override;
     void spinOverShowResult(SpinTable* table) override;

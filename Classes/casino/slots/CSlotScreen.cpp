@@ -371,6 +371,19 @@ void CSlotScreen::stopReelLoop()
 
 // The grid's questions
 
+int CSlotScreen::getCellType(SpinTable* /*table*/, int row, int column)
+{
+    return m_machine->getCellTypeWithCol(row, column);
+}
+
+void CSlotScreen::cellWillSpinInTable(SpinTable* /*table*/, SpinTableCell* cell, int index, int column)
+{
+    if (index == 0)
+        m_machine->spinGapWithCol(column);
+    cell->setCellType(m_machine->getCellTypeWithCol(index, column));
+    decorateCell(cell);
+}
+
 float CSlotScreen::spinVelocity(int /*column*/) { return CGameConfig::autoLength(m_timing.velocity); }
 float CSlotScreen::spinVelocityShowResult(int /*column*/) { return CGameConfig::autoLength(m_timing.resultVelocity); }
 float CSlotScreen::spinDuration(int column) { return column * m_timing.columnDuration + m_timing.duration; }
@@ -605,12 +618,13 @@ void CSlotScreen::freeSpinFinish()
     enableButtonState(true);
 }
 
-void CSlotScreen::showFreeSpinEffect()
+void CSlotScreen::showFreeSpinFrame(std::string_view picture, Vec2 share)
 {
     if (m_spriteBg->getChildByTag(kTagFreeSpinFrame))
         return;
-    Sprite* frame = Sprite::create("free_spin_frame.png");
-    frame->setPosition(m_spriteBg->getContentSize().center());
+    Sprite* frame = Sprite::create(picture);
+    const Size size = m_spriteBg->getContentSize();
+    frame->setPosition(size.width * share.x, size.height * share.y);
     std::vector<Action*> tints;
     for (Color tint : kFrameTints)
         tints.push_back(tintTo(kFrameTintSeconds, tint));

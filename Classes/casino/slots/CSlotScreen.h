@@ -68,6 +68,8 @@ public:
     void onSpin();
 
     // SpinTableDelegate
+    int getCellType(SpinTable* table, int row, int column) override;
+    void cellWillSpinInTable(SpinTable* table, SpinTableCell* cell, int index, int column) override;
     float spinVelocity(int column) override;
     float spinVelocityShowResult(int column) override;
     float spinDuration(int column) override;
@@ -155,7 +157,11 @@ protected:
     void freeSpinFinish();
     void showFreeSpinTip();
     void endFreeSpins();
-    virtual void showFreeSpinEffect();
+    virtual void showFreeSpinEffect() { showFreeSpinFrame("free_spin_frame.png", {0.5f, 0.5f}); }
+    /// The frame that tints round the reels during free spins, at a share of the background's size.
+    void showFreeSpinFrame(std::string_view picture, engine::Vec2 share);
+    /// Gives a symbol that comes into view the looks of this screen.
+    virtual void decorateCell(SpinTableCell* /*cell*/) {}
     void hideFreeSpinEffect();
 
     void onAutoSpin();
