@@ -198,6 +198,7 @@ TEST_F(FireAndIce, BothEndsOfTheMeterPayOnce)
 TEST_F(FireAndIce, TheDiamondPopupShowsThePointsIgnoresTapsAndClosesOnceAfterSixSeconds)
 {
     startGameWithoutTutorial(kRich);
+    ASSERT_TRUE(enterMachine());
     int closed = 0;
     CDiamondWinLayer::showDiamondWinLayerWithType(12, 1234567, Callback([&closed] { ++closed; }));
     ASSERT_TRUE(play("wait 1.5"));
