@@ -41,6 +41,8 @@ public:
 
     /// Of the lines within the label's size: left and top at first.
     void setAlignment(TextAlign align, VerticalAlign vertical = VerticalAlign::Top);
+    TextAlign getAlignment() const { return m_align; }
+    VerticalAlign getVerticalAlignment() const { return m_verticalAlign; }
 
     /// Text that would be larger than this, or than the dimensions, is drawn smaller. A side of 0 sets no limit. The
     /// label's size shrinks with it, and its scale is left to the caller.

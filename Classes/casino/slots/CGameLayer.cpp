@@ -8,6 +8,7 @@
 #include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "casino/slots/SpinDropTable.h"
+#include "casino/smallgame/CSelectGameLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
@@ -23,6 +24,7 @@
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 
@@ -37,10 +39,13 @@ constexpr int kColumns = 5;
 constexpr float kResultDelay = 0.6f;
 constexpr float kDropDelay = 0.5f;
 constexpr float kSmallGameDelay = 2;
+/// Above the slot screen and its popups.
+constexpr int kSmallGamePickerZ = 1000;
 constexpr float kFlySeconds = 0.8f;
 constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
+constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsHoldSeconds = 3;
 constexpr int kHeartEventTypes[] = {4, 5};
@@ -87,9 +92,9 @@ CGameLayer::CGameLayer()
 
     m_freeNode = CSlotsFreeNode::createNode();
     m_nodeFreeInfo->addChild(m_freeNode);
-    CWarehouseNode* warehouse = CWarehouseNode::createNode();
-    m_nodeWarehouse->addChild(warehouse);
-    CWarehouseSystem::config()->setWarehouseNode(warehouse);
+    m_warehouseNode = CWarehouseNode::createNode();
+    m_nodeWarehouse->addChild(m_warehouseNode);
+    CWarehouseSystem::config()->setWarehouseNode(m_warehouseNode);
     addAutoSpinNode();
     GameUtils::setButtonSelectImage(m_btnOrder);
     m_betDesc = CBetDesc::createBetDescLayer();
@@ -175,6 +180,13 @@ void CGameLayer::onEnter()
         notBuilt("CTasksActivityButton"); // the tasks-activity button, into m_nodeTasksActivity
     }
     guide->checkForAddGameGuide(kGuideTask, m_btnTask);
+    if (!getChildByName(kTaskTipName)) {
+        CTipUpdateNode* tip = CTipUpdateNode::create(
+            m_btnTask, [] { return CTaskDailySystem::getInstance()->getAnyUnitIsCanCollect(); }, {60, 70},
+            CTipUpdateNode::kTaskKind);
+        tip->setName(kTaskTipName);
+        addChild(tip);
+    }
 }
 
 // The grid's questions
@@ -399,9 +411,10 @@ void CGameLayer::checkSpecialWin()
 void CGameLayer::showSmallGame()
 {
     m_btnSpin->setEnabled(true);
-    notBuilt("CSelectGameLayer"); // added to the running scene; it leaves for the chosen bonus game
-    m_special = kCellNone;
-    finishSpin();
+    // The picker covers the screen and leaves for the chosen game; the spin stays pending until this screen goes, so
+    // no automatic spin starts below it.
+    if (Scene* scene = director().getRunningScene())
+        scene->addChild(CSelectGameLayer::create(), kSmallGamePickerZ);
 }
 
 void CGameLayer::flyToNode(Node* flier, Node* target, const Callback& arrived)
@@ -452,6 +465,8 @@ void CGameLayer::flyBonusToolStart()
 void CGameLayer::flyBonusToolOver()
 {
     CWarehouseSystem::config()->addResWithFID(m_toolFID, CSlotGameConfig::getBounsToolNum(), true, true);
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     CGameData::saveGameData();
     finishSpin();
     updateOrderButtonState();
@@ -526,7 +541,9 @@ void CGameLayer::flyProductWithStarPos(Vec2 from, SpinTableCell* cell)
 
 void CGameLayer::flyProductCallback()
 {
-    CWarehouseSystem::config()->freshShow_WarehouseNode();
+    // The landing goods make the button pulse.
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     updateOrderButtonState();
 }
 
@@ -538,6 +555,7 @@ void CGameLayer::enableButtonState(bool enable)
 {
     CSlotScreen::enableButtonState(enable);
     m_btnOrder->setEnabled(enable);
+    m_warehouseNode->enableButtonState(enable);
     m_freeNode->setEnable(enable);
 }
 

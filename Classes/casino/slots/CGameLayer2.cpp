@@ -19,6 +19,7 @@
 #include "events/ghost/CGhostActivity.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/guide/CGameGuideSystem.h"
 
@@ -36,6 +37,7 @@ constexpr float kResultDelay = 0.6f;
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsScale = 2;
 constexpr int kGuideTask = 54;
+constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kHeartEventTypes[] = {4, 5};
 constexpr int kAchievementProduct = 3;
 
@@ -159,6 +161,13 @@ void CGameLayer2::onEnter()
         notBuilt("CTasksActivityButton"); // the tasks-activity button, into m_nodeTasksActivity
     }
     CGameGuideSystem::config()->checkForAddGameGuide(kGuideTask, m_btnTask);
+    if (!getChildByName(kTaskTipName)) {
+        CTipUpdateNode* tip = CTipUpdateNode::create(
+            m_btnTask, [] { return CTaskDailySystem::getInstance()->getAnyUnitIsCanCollect(); }, {60, 70},
+            CTipUpdateNode::kTaskKind);
+        tip->setName(kTaskTipName);
+        addChild(tip);
+    }
 }
 
 void CGameLayer2::resetFlyEffect(int mode)

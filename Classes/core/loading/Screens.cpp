@@ -1,5 +1,8 @@
 #include "core/loading/Screens.h"
 
+#include "BeatMoleGame/CBeatMoleGameLayer.h"
+#include "WateringGame/CWateringGameLayer.h"
+#include "casino/guesswhereis/CGuessWhereIs.h"
 #include "casino/lobby/CLobbyLayer.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/slots/CGameLayer.h"
@@ -35,15 +38,9 @@ Node* createSmallGame(int type)
     case kSmallGameWheel:
         notBuilt("CWheelGameLayer"); // return CWheelGameLayer::createLayer();
         return nullptr;
-    case kSmallGameWatering:
-        notBuilt("CWateringGameLayer"); // return CWateringGameLayer::create();
-        return nullptr;
-    case kSmallGameGuessWhereIs:
-        notBuilt("CGuessWhereIs"); // return CGuessWhereIs::create();
-        return nullptr;
-    case kSmallGameBeatMole:
-        notBuilt("CBeatMoleGameLayer"); // return CBeatMoleGameLayer::create();
-        return nullptr;
+    case kSmallGameWatering: return CWateringGameLayer::create();
+    case kSmallGameGuessWhereIs: return CGuessWhereIs::create();
+    case kSmallGameBeatMole: return CBeatMoleGameLayer::create();
     default: return nullptr;
     }
 }

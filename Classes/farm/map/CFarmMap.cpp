@@ -23,7 +23,10 @@
 #include "farm/objects/CFarmBuildingFunc.h"
 #include "farm/objects/CFarmMachine.h"
 #include "farm/objects/CFarmTrain.h"
+#include "farm/orders/CFarmOrderPanel.h"
 #include "farm/scene/CFarmLayer.h"
+#include "farm/shop/CFarmBuildingPlayerShop.h"
+#include "farm/town/CFarmVilleViews.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/dialogs/CDialogAlertLayer.h"
 #include "ui/dialogs/CDialogIntroductionLayer.h"
@@ -246,8 +249,8 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kTrainStation:
     case kAirport: return CFarmBuildingFunc::create(record);
     case kTrain: return CFarmTrain::create(record);
-    case kOrderPanel: notBuilt("CFarmOrderPanel"); break;
-    case kPlayerShop: notBuilt("CFarmBuildingPlayerShop"); break;
+    case kOrderPanel: return CFarmOrderPanel::create(record);
+    case kPlayerShop: return CFarmBuildingPlayerShop::create(record);
     case kShip: notBuilt("CFarmShip"); break;
     case kPlane: notBuilt("CFarmAirplane"); break;
     case kLotteryStand: notBuilt("CFarmObjectLotteryNPC"); break;
@@ -259,7 +262,7 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
                 return nullptr;
             notBuilt("CFarmBuildingActivityNPC");
         } else if (isTownCustomer(type)) {
-            notBuilt("CFarmBuildingVilleNPC");
+            return CFarmBuildingVilleNPC::create(record);
         }
         break;
     }
@@ -516,14 +519,14 @@ void CFarmMap::clickWater(Vec2 windowPoint)
     createWaterEffect(r % 3 == 1 ? 1 : 0, windowPoint);
 }
 
-void CFarmMap::createWaterEffect(int kind, Vec2 windowPoint)
+neanim::NEAnimNode* CFarmMap::createWaterEffect(int kind, Vec2 windowPoint)
 {
     if (objectAt(windowPoint))
-        return;
+        return nullptr;
     const Vec2 point = getContainer()->convertToNodeSpace(windowPoint);
     if (!isWaterCell(
             CFarmUtils::space2Tile(point, {static_cast<float>(m_cellWidth), static_cast<float>(m_cellHeight)})))
-        return;
+        return nullptr;
     int z = 0;
     if (const CFarmObject* ship = getFarmObject(kShip))
         z = ship->getZOrder() - 1;
@@ -534,6 +537,7 @@ void CFarmMap::createWaterEffect(int kind, Vec2 windowPoint)
     effect->setCurrentAnimationLoop(false);
     effect->setDelegate(this);
     CGameConfig::playSoundWithName("drip.mp3");
+    return effect;
 }
 
 void CFarmMap::animationEnded(neanim::NEAnimNode* node, std::string_view /*animationName*/)

@@ -92,7 +92,8 @@ public:
     CFarmObject* objectAt(engine::Vec2 windowPoint) const;
 
     void clickWater(engine::Vec2 windowPoint);
-    void createWaterEffect(int kind, engine::Vec2 windowPoint);
+    /// A ripple (0) or a fish (1) where the point shows water; null elsewhere.
+    neanim::NEAnimNode* createWaterEffect(int kind, engine::Vec2 windowPoint);
     void randomCreateFishs(float seconds = 0);
 
     /// Where the objects of the map draw and take taps; also used by the tutorial overlay.

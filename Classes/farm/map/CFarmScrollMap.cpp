@@ -322,7 +322,8 @@ void CFarmScrollMap::onTouchMoved(const Touch& touch)
     info->lastMoveTime = CTimeUtils::getCurrentMillisecond();
     const Vec2 point = convertToNodeSpace(touch.location);
     Vec2 step = point - info->point;
-    if (!m_moved) {
+    // The threshold tells a tap from a pan; the two fingers of a pinch, or of a mouse wheel, zoom from the first point.
+    if (!m_moved && m_touches.size() == 1) {
         const float length = m_direction == kFarmScrollVertical     ? std::abs(step.y)
                              : m_direction == kFarmScrollHorizontal ? std::abs(step.x)
                                                                     : step.length();

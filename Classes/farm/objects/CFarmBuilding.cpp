@@ -203,7 +203,8 @@ bool CFarmBuildingSlotsNameplate::isCollisionBuildingNameplate(Vec2 windowPoint)
 
 void CFarmBuildingSlotsNameplate::updateStarLevels(float /*seconds*/)
 {
-    const int level = m_building ? m_building->getStarLevel() : 0;
+    const CFarmBuilding* building = m_building.get();
+    const int level = building ? building->getStarLevel() : 0;
     for (size_t n = 0; n < m_stars.size(); ++n)
         m_stars[n]->setVisible(level >= static_cast<int>(n) + 1);
 }

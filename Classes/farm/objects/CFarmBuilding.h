@@ -46,14 +46,15 @@ public:
 
     explicit CFarmBuildingSlotsNameplate(CFarmBuilding* building);
 
-    CFarmBuilding* getFarmBuilding() const { return m_building; }
+    CFarmBuilding* getFarmBuilding() const { return m_building.get(); }
     void setFarmBuilding(CFarmBuilding* building) { m_building = building; }
     bool isCollisionBuildingNameplate(engine::Vec2 windowPoint) const;
     void updateStarLevels(float seconds = 0);
     int getShownStars() const;
 
 private:
-    engine::Ref<CFarmBuilding> m_building;
+    // The building holds its plate, so the plate only refers back.
+    engine::Weak<CFarmBuilding> m_building;
     engine::Ref<engine::Sprite> m_plate;
     std::vector<engine::Ref<engine::Sprite>> m_stars;
 };

@@ -36,6 +36,7 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
+constexpr int kGuidePlayerShop = 35;
 constexpr int kTopZ = std::numeric_limits<int>::max();
 constexpr int kOrderTipTag = 1000;
 constexpr int kAttendanceBadgeTag = 12148;
@@ -506,9 +507,9 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
     case kOrderBoard:
     case kSecondOrderBoard: addToRunningScene(COrdersLayer::create()); return;
     case kPlayerShop:
-        // The one shop window, unless it is already up.
-        if (CFarmPlayerShop* shop = CFarmPlayerShop::getInstance(); !shop->getParent())
-            addToRunningScene(shop);
+        CGameGuideSystem::config()->completeGameGuide(kGuidePlayerShop);
+        if (!CFarmPlayerShop::openInstance())
+            addToRunningScene(CFarmPlayerShop::getInstance());
         return;
     case kShip: notBuilt("CFarmShip"); return; // the ship board when the ship is in port
     case kPrizeWheel:

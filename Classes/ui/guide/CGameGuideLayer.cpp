@@ -33,6 +33,7 @@ constexpr uint8_t kShadeOpacity = 153;
 constexpr int kCirclePoints = 800;
 constexpr float kEntranceSeconds = 0.8f;
 constexpr float kElasticPeriod = 1.0f;
+constexpr float kBubbleMargin = 8;
 
 enum ClipShape { kNoHole = -1, kRectangle = 0, kCircle = 1 };
 enum StepType { kTapAnywhere = 0, kUseTarget = 1, kTapAnywhereSwallowed = 2 };
@@ -65,6 +66,8 @@ CGameGuideLayer::~CGameGuideLayer()
 }
 
 bool CGameGuideLayer::hasTarget() const { return m_target && m_target->isRunning(); }
+
+float CGameGuideLayer::getBubbleRise() const { return m_girlBubble ? -50 : 170 * (isTallDesign() ? 1.2f : 1.0f); }
 
 float CGameGuideLayer::getHoleWidth() const { return std::trunc(CGameConfig::autoLength(m_row.getFloat("ClipWidth"))); }
 
@@ -159,6 +162,12 @@ void CGameGuideLayer::addGirlAndBubble()
         m_bubble->addChild(picture);
         text->setPositionY(-0.25f * height);
     }
+    // A tall bubble would end below the window: the guide and her bubble stand higher instead.
+    const float bottom = m_bubbleHolder->getPosition().y + CGameConfig::autoLength(getBubbleRise()) - height / 2;
+    if (const float margin = CGameConfig::autoLength(kBubbleMargin); bottom < margin) {
+        m_girl->setPositionY(m_girl->getPosition().y + margin - bottom);
+        m_bubbleHolder->setPositionY(m_bubbleHolder->getPosition().y + margin - bottom);
+    }
     if (mirrored) {
         m_girl->setScaleX(-1);
         m_girl->setPositionX(window.width - m_girl->getPosition().x);
@@ -175,7 +184,7 @@ void CGameGuideLayer::runCustomAction()
     m_girl->runAction(
         easeElasticOut(moveBy(kEntranceSeconds, {CGameConfig::autoLength(130) * direction, 0}), kElasticPeriod));
     const float scale = m_bubbleHolder->getScale();
-    const float rise = m_girlBubble ? -50 : 170 * (isTallDesign() ? 1.2f : 1.0f);
+    const float rise = getBubbleRise();
     m_bubbleHolder->setScale(0);
     m_bubbleHolder->runAction(sequence(
         delay(0.4f), spawn(easeElasticOut(moveBy(kEntranceSeconds, CGameConfig::autoPosition(185 * direction, rise)),
@@ -201,6 +210,7 @@ void CGameGuideLayer::openLayerTouch()
                             ? Vec2{-1.2f * w, 0.06f * w}
                             : Vec2{m_row.getFloat("ArrowPosX") * w, m_row.getFloat("ArrowPosY") * w};
     Sprite* arrow = Sprite::create("tip_arrow.png");
+    arrow->setName("guideArrow");
     arrow->setPosition(convertToNodeSpace(m_target->getWorldPosition()) + offset);
     addChild(arrow, 2);
     const float e = CGameConfig::autoLength(30);

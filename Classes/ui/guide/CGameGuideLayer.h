@@ -48,6 +48,7 @@ private:
     void randomPlayGirlAnimation();
     engine::Vec2 getHoleOffset(float scale) const;
     float getHoleWidth() const;
+    float getBubbleRise() const;
     bool hasTarget() const;
 
     Record m_row;

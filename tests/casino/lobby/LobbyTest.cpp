@@ -8,6 +8,7 @@
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
+#include "ui/dialogs/CResDialogLayer.h"
 
 using namespace engine;
 
@@ -112,7 +113,15 @@ TEST_F(Lobby, BuildingIsPaidOnceInFarmCoinsOrGemsForTheShortfall)
     startRules(R"({"level": "5", "farmcoins": "1000", "gems": "500"})");
     builds()->setFarmBuildingStatusWithSlotMachineFID(kChickenCoop, kBuildingStatusWasteland);
     CRoomLayer* room = addRoom(kChickenCoop);
-    ASSERT_TRUE(play("tap onPlay \n wait 1 \n expect text m_labelDes \"Unlock Chicken Coop with coins.\""));
+    // Two taps on the tile's picture open one dialog.
+    const Vec2 picture = room->convertToWorldSpace({195, 300});
+    tapAt(picture);
+    tapAt(picture);
+    ASSERT_TRUE(play("wait 1 \n expect text m_labelDes \"Unlock Chicken Coop with coins.\""));
+    const auto& nodes = director().getRunningScene()->getChildren();
+    EXPECT_EQ(
+        std::ranges::count_if(nodes, [](const Ref<Node>& node) { return dynamic_cast<CResDialogLayer*>(node.get()); }),
+        1);
     shot("room_unlock_notice");
     tapTwiceInOneFrame("onOk");
     EXPECT_EQ(data()->getFarmCoins(), 700);
@@ -126,6 +135,30 @@ TEST_F(Lobby, BuildingIsPaidOnceInFarmCoinsOrGemsForTheShortfall)
     EXPECT_EQ(data()->getGems(), 500 - skip);
     EXPECT_EQ(room->getState(), kRoomPlayable);
     EXPECT_EQ(builds()->getBuildingStatusWithSlotMachineFID(kChickenCoop), kBuildingStatusBuilt);
+}
+
+TEST_F(Lobby, AMachineIsPlayedOnlyOnceItsArtIsOnTheDevice)
+{
+    bool onDevice = false;
+    answer(SNSGameHelper_isDownloadFileExists, [&onDevice](NullableText) { return onDevice; });
+    answer(SNSGameHelper_downloadRemoteFile, [](NullableText) { return true; });
+    startRules(R"({"level": "40"})");
+    builds()->setFarmBuildingStatusWithSlotMachineFID(kCreepyCauldron, kBuildingStatusBuilt);
+    CRoomLayer* room = addRoom(kCreepyCauldron);
+    ASSERT_EQ(room->getState(), kRoomToDownload);
+    ASSERT_TRUE(play("tap onPlay \n wait 0.5"));
+    EXPECT_EQ(room->getState(), kRoomDownloading);
+    EXPECT_THAT(calls("downloadRemoteFile"), testing::Contains("room_9"));
+
+    CGameData::updateRemoteFileDownloadProgress("room_9", 40);
+    ASSERT_TRUE(play("wait 0.2 \n expect text m_labelProgress 40%"));
+    // Done, but not yet in the download folder: the tile waits on.
+    CGameData::updateRemoteFileDownloadProgress("room_9", 100);
+    runSeconds(0.3);
+    EXPECT_EQ(room->getState(), kRoomDownloading);
+    onDevice = true;
+    runSeconds(0.2);
+    EXPECT_EQ(room->getState(), kRoomPlayable);
 }
 
 TEST_F(Lobby, AShortfallOfFarmCoinsIsMadeUpWithGems)

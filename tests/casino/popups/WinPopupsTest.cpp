@@ -61,8 +61,10 @@ TEST_F(WinPopups, EachClassClosesByItselfAfterItsTime)
         double closesAfter;
         bool amountShown;
     };
-    for (const Case c : {Case{CWinLayer::kTypeBig, 6, true}, Case{CWinLayer::kTypeHuge, 6, true},
-                         Case{CWinLayer::kTypeFiveOfAKind, 3, false}}) {
+    // A type without animations still closes as the others do.
+    for (const Case c :
+         {Case{CWinLayer::kTypeBig, 6, true}, Case{CWinLayer::kTypeHuge, 6, true}, Case{CWinLayer::kTypeBonus, 6, true},
+          Case{0, 6, true}, Case{CWinLayer::kTypeFiveOfAKind, 3, false}}) {
         m_calls = 0;
         CWinLayer* popup = CWinLayer::showWinLayerWithType(c.type, 5000, m_count);
         wait(1);

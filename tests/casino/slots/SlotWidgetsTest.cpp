@@ -251,6 +251,18 @@ TEST_F(BetChange, TheQuestionIsAnsweredOnce)
         EXPECT_THAT(m_answers, testing::ElementsAre(answer)) << handler;
         step();
     }
+
+    // Hiding it confirms the change, once the shade has gone.
+    m_answers.clear();
+    CBetChangeLayer* popup = addToScene<CBetChangeLayer>();
+    popup->setCurrentGameLayer(this);
+    popup->setOperationState(false);
+    popup->hide();
+    popup->hide();
+    EXPECT_TRUE(m_answers.empty());
+    wait(0.3);
+    EXPECT_THAT(m_answers, testing::ElementsAre("change down"));
+    EXPECT_FALSE(popup->getParent());
 }
 
 } // namespace

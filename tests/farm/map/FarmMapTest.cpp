@@ -4,6 +4,8 @@
 #include "engine/scene/Scene.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "farm/buildings/CFarmBuildSystem.h"
+#include "farm/machines/CFarmMachineSystem.h"
+#include "farm/map/CFarmAddResLayer.h"
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
 #include "farm/map/CFarmUtils.h"
@@ -12,8 +14,11 @@
 #include "farm/objects/CFarmMachine.h"
 #include "farm/objects/CFarmTrain.h"
 #include "farm/scene/CFarmLayer.h"
+#include "farm/warehouse/CWarehouseSystem.h"
+#include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/dialogs/CResDialogLayer.h"
+#include "ui/neanim/NEAnimNode.h"
 
 using namespace engine;
 
@@ -25,13 +30,21 @@ constexpr int kChickenCoop = 12;
 constexpr int kDairy = 26;
 constexpr int kWharf = 42;
 constexpr int kTrain = 61;
+// The Bakery's building, whose bread comes 5 at a time, and its first product.
+constexpr int kBakeryBuilding = 4;
+constexpr int kBakery = 1;
+constexpr int kBread = 2001;
+constexpr int kWheat = 1;
 
 class FarmMap : public PlayTest {
 protected:
-    void openFarm(std::string_view changes, std::string_view mapType = "normal")
+    void openFarm(std::string_view changes, const std::function<void()>& prepare = {},
+                  std::string_view mapType = "normal")
     {
         CGameConfig::setIsCloseGameGuide(true);
         startRules(changes);
+        if (prepare)
+            prepare();
         director().replaceScene(Scene::create(CFarmLayer::create(mapType)));
         wait(1);
     }
@@ -132,11 +145,23 @@ TEST_F(FarmMap, ALockedPlotShowsItsLevelAndOffersNothing)
     ASSERT_TRUE(play("tap object:12 \n wait 0.3 \n expect text CFarmAlertInfo \"Unlocks at level 3\" \n"
                      "expect gone CResDialogLayer"));
     // The message goes, node and all, once it has faded.
-    ASSERT_TRUE(play("await gone CFarmAlertInfo"));
-    int alerts = 0;
-    for (const Ref<Node>& child : CFarmLayer::getInstance()->getChildren())
-        alerts += dynamic_cast<CFarmAlertInfo*>(child.get()) != nullptr;
-    EXPECT_EQ(alerts, 0);
+    const size_t children = CFarmLayer::getInstance()->getChildren().size();
+    ASSERT_TRUE(play("await gone CFarmAlertInfo \n wait 0.1"));
+    EXPECT_EQ(CFarmLayer::getInstance()->getChildren().size(), children - 1);
+}
+
+TEST_F(FarmMap, TheLargerFloatingTextFollowsItsPointAndGoes)
+{
+    openFarm("");
+    Node* container = map().getContainer();
+    const Ref<Node> text = CFarmAddResLayer::create(container, {1000, 1000}, "+5");
+    CFarmLayer::getInstance()->addChild(text);
+    wait(0.5);
+    map().getScrollMap()->setContentOffset(map().getScrollMap()->getContentOffset() + Vec2{-40, 0});
+    wait(0.1);
+    EXPECT_FLOAT_EQ(text->getPosition().x, container->convertToWorldSpace({1000, 1000}).x);
+    wait(2);
+    EXPECT_EQ(text->getParent(), nullptr);
 }
 
 TEST_F(FarmMap, TheWharfIsOpenedWithItsPaymentAndPaidOnce)
@@ -168,6 +193,158 @@ TEST_F(FarmMap, TheTrainArrivesOnceTheTownIsOpen)
     wait(30);
     EXPECT_TRUE(train.getIsStop());
     EXPECT_EQ(train.getPosition(), stop);
+}
+
+TEST_F(FarmMap, AMachineHandsOverOneBatchATapWhileTheWarehouseHasRoom)
+{
+    CFarmMachineSystem& machines = *CFarmMachineSystem::config();
+    openFarm(R"({"level": "5"})", [&machines] {
+        CFarmBuildSystem::config()->setFarmBuildingStatusWithFarmBuildingFID(kBakeryBuilding, kBuildingStatusOpen);
+        machines.addProductDataWithMachineFID(kBakery, kBread);
+        machines.addProductDataWithMachineFID(kBakery, kBread);
+    });
+    jump(200);
+    machines.updateForCompletedProducts();
+    wait(1.1);
+    auto& bakery = object<CFarmMachine>(kBakeryBuilding);
+    EXPECT_EQ(bakery.getProductSprites().size(), 2U);
+    EXPECT_EQ(bakery.getMachineStatus(), kFarmMachineIdle);
+
+    // 199 of 200 places taken: a batch of 5 does not fit, and nothing moves.
+    CWarehouseSystem& warehouse = *CWarehouseSystem::config();
+    warehouse.addResWithFID(kWheat, 199, false, false);
+    ASSERT_TRUE(play("tap object:4 \n wait 0.2 \n expect text CFarmAlertInfo \"Your warehouse is full.\""));
+    EXPECT_EQ(machines.getProductsWithMachineFID(kBakery, true).size(), 2U);
+
+    warehouse.delectResWithFID(kWheat, 99, true);
+    ASSERT_TRUE(play("wait 2 \n tap object:4"));
+    EXPECT_EQ(machines.getProductsWithMachineFID(kBakery, true).size(), 1U);
+    EXPECT_EQ(warehouse.getResNumWithFID(kBread), 5);
+    EXPECT_EQ(bakery.getProductSprites().size(), 1U);
+    ASSERT_TRUE(play("wait 0.5 \n tap object:4"));
+    EXPECT_EQ(warehouse.getResNumWithFID(kBread), 10);
+    EXPECT_TRUE(bakery.getProductSprites().empty());
+    EXPECT_EQ(bakery.getProductLayer()->getChildByTag(CFarmMachine::kLightCircleTag), nullptr);
+}
+
+TEST_F(FarmMap, AnOpenMachineAboveThePlayersLevelNamesTheBuildingsLevel)
+{
+    openFarm(R"({"level": "5"})",
+             [] { CFarmBuildSystem::config()->setFarmBuildingStatusWithFarmBuildingFID(kDairy, kBuildingStatusOpen); });
+    ASSERT_TRUE(play("tap object:26 \n wait 0.2 \n expect text CFarmAlertInfo \"Unlocks at level 10\""));
+}
+
+TEST_F(FarmMap, TheFreeChipsOfNineHoursPayEightOnce)
+{
+    openFarm("", [] { CGameData::data()->freeBonusTime = CGameConfig::getCurrentTime() - 9 * 3600; });
+    ASSERT_TRUE(CFarmLayer::getInstance()->isBonusReady());
+    const int64_t chips = CGameData::data()->getCoins();
+    CFarmLayer::getInstance()->onCollectBouns();
+    CFarmLayer::getInstance()->onCollectBouns();
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 8 * 12000);
+    // More than eight hours had passed, so the clock starts again now.
+    EXPECT_EQ(CGameData::data()->freeBonusTime, CGameConfig::getCurrentTime());
+    EXPECT_FALSE(CFarmLayer::getInstance()->isBonusReady());
+}
+
+TEST_F(FarmMap, AConstructionUnderWayAtOpeningCountsDown)
+{
+    openFarm(R"({"level": "12"})", [] { CFarmBuildSystem::config()->openFarmBuildingWithFarmBuildingFID(kDairy); });
+    auto& dairy = object<CFarmMachine>(kDairy);
+    ASSERT_NE(dairy.getProgressBar(), nullptr);
+    EXPECT_GT(dairy.getProgressBar()->getSecondsLeft(), 290);
+    skip(400);
+    wait(1.5);
+    EXPECT_EQ(buildingStatus(kDairy), kBuildingStatusBuilt);
+}
+
+TEST_F(FarmMap, HidingTwiceBringsTheFrameBackEvenInMidMove)
+{
+    openFarm("");
+    Node* toggle = shown("m_btnHideUI");
+    ASSERT_NE(toggle, nullptr);
+    const Vec2 home = toggle->getPosition();
+    ASSERT_TRUE(play("tap m_btnHideUI \n wait 0.1"));
+    EXPECT_TRUE(CFarmLayer::getInstance()->isUIHidden());
+    CFarmLayer::getInstance()->onBtnHideUI();
+    wait(0.5);
+    EXPECT_FALSE(CFarmLayer::getInstance()->isUIHidden());
+    EXPECT_EQ(toggle->getPosition(), home);
+    ASSERT_TRUE(play("expect shown m_labelCollectBonus"));
+}
+
+TEST_F(FarmMap, TheWaterSplashesAndWhatStandsOnItDoesNot)
+{
+    openFarm("");
+    // A water tile in the window, with nothing standing on it, by the ship.
+    map().moveToTargetObject(41, -1);
+    Node* container = map().getContainer();
+    const Size cell{static_cast<float>(map().getMapCellWidth()), static_cast<float>(map().getMapCellHeight())};
+    std::optional<Vec2> water;
+    for (const auto& [key, tile] : map().getFarmMapCells()) {
+        const Vec2 point = container->convertToWorldSpace(CFarmUtils::tile2Space(tile->getInMapPos(), cell));
+        if (Rect{{100, 100}, {700, 400}}.contains(point) && !map().objectAt(point)) {
+            water = point;
+            break;
+        }
+    }
+    ASSERT_TRUE(water.has_value());
+    const Ref<Node> ripple = map().createWaterEffect(0, *water);
+    ASSERT_NE(ripple, nullptr);
+    EXPECT_EQ(ripple->getParent(), container);
+    wait(1.5);
+    EXPECT_EQ(ripple->getParent(), nullptr) << "the ripple removes itself";
+
+    EXPECT_EQ(map().createWaterEffect(1, drive::locate("object:11").value()), nullptr);
+    EXPECT_EQ(map().createWaterEffect(1, drive::locate("object:2").value()), nullptr);
+}
+
+TEST_F(FarmMap, ANewStarIsCelebratedAfterOpeningWithTouchesOffMeanwhile)
+{
+    // The Bakery has worked long enough for its third star, which the map has yet to show.
+    openFarm(R"({"machiningData": {"machining-1": {"processTime": "90000"}},
+                 "farmBuildData": {"4": {"buildingStatus": "3", "isNeedPlayLevelup": "1"}}})");
+    auto& bakery = object<CFarmMachine>(kBakeryBuilding);
+    EXPECT_EQ(bakery.getObjectAnimFileName(), "farm_processmachine_1_2.ani") << "the new star waits";
+    EXPECT_FALSE(map().getIsCanMove());
+    wait(1.5);
+    EXPECT_FALSE(CFarmBuildSystem::config()->getIsNeedPlayStarLevelLevelup(kBakeryBuilding));
+    EXPECT_EQ(bakery.getShownStarLevel(), 3);
+    EXPECT_EQ(bakery.getObjectAnimFileName(), "farm_processmachine_1_3.ani");
+    EXPECT_FALSE(map().getIsCanMove());
+    wait(4);
+    EXPECT_TRUE(map().getIsCanMove());
+}
+
+TEST_F(FarmMap, ADoubleTapZoomsTowardsOneAndOnAPlotOpensOneDialog)
+{
+    openFarm(R"({"level": "5", "farmcoins": "1000"})");
+    CFarmScrollMap& view = *map().getScrollMap();
+    view.setZoomScale(0.6f);
+    std::optional<Vec2> grass;
+    for (float x = 300; x < 900 && !grass; x += 25)
+        for (float y = 200; y < 500 && !grass; y += 25)
+            if (!map().objectAt({x, y}))
+                grass = Vec2{x, y};
+    ASSERT_TRUE(grass.has_value());
+    tapAt(*grass);
+    wait(0.05);
+    tapAt(*grass);
+    wait(1);
+    EXPECT_NEAR(view.getZoomScale(), 1.0f, 0.05f);
+
+    // On a plot the first tap asks, and its dialog takes the second.
+    wait(0.5);
+    const Vec2 plot = drive::locate("object:12").value();
+    tapAt(plot);
+    wait(0.05);
+    tapAt(plot);
+    int dialogs = 0;
+    for (const Ref<Node>& child : director().getRunningScene()->getChildren())
+        dialogs += drive::classNameOf(*child) == "CResDialogLayer";
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_TRUE(play("tap m_btnOk \n wait 0.5"));
+    EXPECT_EQ(farmCoins(), 700);
 }
 
 TEST_F(FarmMap, ASaveArrivingWhileTheFarmIsOpenIsShownWithoutHarm)

@@ -1,4 +1,5 @@
 #include "engine/input/TouchDispatcher.h"
+#include "engine/input/WheelPinch.h"
 #include "engine/scene/Scene.h"
 #include "farm/map/CFarmScrollMap.h"
 #include "tests/support/engine/Stage.h"
@@ -97,6 +98,21 @@ TEST_F(FarmScrollMap, AThirdFingerIsRefusedAndThePinchGoesOn)
     // A zoom beyond 0.8 of the largest springs back to it.
     runSeconds(0.5);
     EXPECT_FLOAT_EQ(map->getZoomScale(), 1.6f);
+}
+
+TEST_F(FarmScrollMap, TheMouseWheelZoomsAroundThePointer)
+{
+    // One notch spreads its two fingers by little more than a point, which must still zoom.
+    WheelPinch wheel(10);
+    wheel.turn({200, 150}, 1);
+    for (int i = 0; i < 20; ++i) {
+        wheel.update();
+        runFrames(1);
+    }
+    EXPECT_GT(map->getZoomScale(), 1.05f);
+    EXPECT_LT(map->getZoomScale(), 1.2f);
+    EXPECT_EQ(map->getTouchCount(), 0);
+    EXPECT_TRUE(listener.heard.empty());
 }
 
 TEST_F(FarmScrollMap, OffsetsAndZoomsStayInsideTheirLimits)

@@ -71,6 +71,7 @@ TEST_F(GuideOverlay, ACircularHolePassesOnlyTheTouchesInsideItAfterTheFirstSecon
     EXPECT_EQ(m_taps, 0) << "taken before the overlay opens";
 
     runSeconds(CGameGuideLayer::kOpeningDelay);
+    EXPECT_NE(shown("guideArrow"), nullptr);
     shot("guide_overlay");
     tapAt(centre + Vec2{41, 0});
     EXPECT_EQ(m_taps, 0) << "outside the hole";
@@ -109,7 +110,7 @@ TEST_F(GuideOverlay, ATargetThatLeavesTheSceneStillGetsItsGemsButNoArrow)
         runFrames(2);
         m_target->removeFromParent();
         runSeconds(CGameGuideLayer::kOpeningDelay + 0.1);
-        EXPECT_EQ(shown("tip_arrow.png"), nullptr);
+        EXPECT_EQ(shown("guideArrow"), nullptr);
         tapAt({10, 10});
         EXPECT_EQ(CGameData::data()->getGems(), before + gems) << fid;
         runSeconds(2);
