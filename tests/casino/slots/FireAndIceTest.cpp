@@ -121,6 +121,12 @@ TEST_F(FireAndIce, TheMeterIsRestoredFromTheSaveAndMissingTypesCountAsTheEighth)
     EXPECT_EQ(screen->getSpinProgressValue(), 3);
     EXPECT_EQ(screen->getSpinProgressTypes(), (std::vector<int>{4, 6, 8}));
 
+    // One step from the end the reels shake under the side's halo.
+    screen = enterWithMeter(-6, "1,2,3,4,5,6");
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->getSpinProgressValue(), -6);
+    shot("fire_and_ice_ice6");
+
     // Out of range: the meter stays empty.
     screen = enterWithMeter(9, "1,1,1,1,1,1,1,1,1");
     ASSERT_TRUE(screen);
