@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/debug/CSpinDebugLayer.h"
 #include "casino/slots/CAutoSpinNode.h"
 #include "casino/slots/CBetDesc.h"
 #include "casino/slots/CSlotScreen.h"
@@ -17,6 +18,7 @@ class CWarehouseNode;
 class CGameLayer : public CSlotScreen,
                    public GuidedSlotScreen,
                    public COrderLayerDelegate,
+                   public CSpinDebugDelegate,
                    public OpenInstance<CGameLayer> {
 public:
     static CGameLayer* createLayer() { return engine::create<CGameLayer>(); }
@@ -44,6 +46,10 @@ public:
     void updateOrderButtonState();
     void checkForGameGuideClickWarehouse();
     void onOrderUpdate() override { updateOrderButtonState(); }
+
+    /// Developers' test actions, only while the reels wait.
+    void onSpinDebugWithType(int type) override;
+    int getDebugSpinType() const { return m_debugSpinType; }
 
     void onEnter() override;
 
@@ -101,4 +107,6 @@ private:
     int m_special = 0;
     int m_toolFID = 0;
     bool m_guideAllowed = true;
+    /// The spin type that the debug menu forces on the next spin, until its result.
+    int m_debugSpinType = 0;
 };

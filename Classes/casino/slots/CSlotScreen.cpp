@@ -1,5 +1,6 @@
 #include "casino/slots/CSlotScreen.h"
 
+#include "casino/achievements/CAchievementLayer.h"
 #include "casino/achievements/CAchievementSystem.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
@@ -535,7 +536,7 @@ void CSlotScreen::onAutoSpinButton()
     onAutoSpinShown();
 }
 
-void CSlotScreen::onAchievement() { notBuilt("CAchievementLayer"); }
+void CSlotScreen::onAchievement() { director().getRunningScene()->addChild(CAchievementLayer::createLayer()); }
 
 void CSlotScreen::onTask()
 {
