@@ -10,6 +10,7 @@
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/cloud/UserDocumentManager.h"
+#include "core/debug/CDebugSettingLayer.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -27,7 +28,9 @@
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
+#include "store/account/CLoginDialog.h"
 #include "store/facebook/CFBSystem.h"
+#include "store/offer/CIapActivityLayer.h"
 #include "store/offer/CIapActivitySystem.h"
 #include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
@@ -47,6 +50,8 @@ constexpr float kTileWidth = 390;
 constexpr float kTileHeight = 505;
 constexpr float kTileGap = 20;
 constexpr float kTileStep = 410;
+constexpr float kRailMargin = 10;
+constexpr float kSaleLabelRoom = 26;
 constexpr float kSmallDeviceTileScale = 0.95f;
 
 constexpr int kFirstRoomGuideStep = 1;
@@ -116,6 +121,7 @@ void CLobbyLayer::bind(SceneBindings& scene)
     scene.member("m_nodeTaskContent", m_nodeTaskContent);
     scene.member("btn_toTask", btn_toTask);
     scene.member("m_nodeAttendActivity", m_nodeAttendActivity);
+    scene.member("m_spriteActivityRail", m_spriteActivityRail);
     scene.member("m_spriteAttendActivityTip", m_spriteAttendActivityTip);
     scene.onTap("onCollectBouns", this, &CLobbyLayer::onCollectBouns);
     scene.onTap("onOrder", this, &CLobbyLayer::onOrder);
@@ -396,6 +402,38 @@ void CLobbyLayer::layoutActivityIcons()
         icon->setPositionY(anchors[shown] + CGameConfig::autoLength(2) * static_cast<float>(shown + 1));
         ++shown;
     }
+    layoutActivityRail();
+}
+
+void CLobbyLayer::layoutActivityRail()
+{
+    // Around the shown events' pictures, and the offer's time left below its own.
+    float top = 0;
+    float bottom = 0;
+    bool any = false;
+    const auto include = [&](Node* icon, Node* picture, float below) {
+        if (!icon->isVisible() || !picture || !picture->isVisible())
+            return;
+        const Rect box = picture->getWorldBoundingBox();
+        top = any ? std::max(top, box.top()) : box.top();
+        bottom = any ? std::min(bottom, box.bottom() - below) : box.bottom() - below;
+        any = true;
+    };
+    include(m_nodeSaleContent, m_btnIapActitivy, CGameConfig::autoLength(kSaleLabelRoom));
+    include(m_nodeTaskContent, btn_toTask, 0);
+    const auto& attendance = m_nodeAttendActivity->getChildren();
+    include(m_nodeAttendActivity, attendance.empty() ? nullptr : attendance.front().get(), 0);
+    m_spriteActivityRail->setVisible(any);
+    if (!any)
+        return;
+    const float margin = CGameConfig::autoLength(kRailMargin);
+    const Node* parent = m_spriteActivityRail->getParent();
+    const Vec2 low = parent->convertToNodeSpace({0, bottom - margin});
+    const Vec2 high = parent->convertToNodeSpace({0, top + margin});
+    Size size = m_spriteActivityRail->getContentSize();
+    size.height = high.y - low.y;
+    m_spriteActivityRail->setContentSize(size);
+    m_spriteActivityRail->setPositionY((low.y + high.y) / 2);
 }
 
 void CLobbyLayer::updateOrderButtonState()
@@ -442,12 +480,20 @@ bool CLobbyLayer::checkForLoginDialog()
 {
     if (CGameData::data()->getLevel() < kLoginPromptLevel)
         return false;
-    // The prompts themselves decide when they may show again; until they exist, nothing is shown.
-    if (CFBSystem::isLogin())
-        notBuilt("CLoginDialog"); // type 3 when CLoginDialog::isFinishedDialogCanShow()
-    else
-        notBuilt("CLoginDialog"); // type 1 when CLoginDialog::isFirstDialogCanShow()
-    return false;
+    // The prompts themselves decide when they may show again.
+    int type = 0;
+    if (CFBSystem::isLogin()) {
+        if (CLoginDialog::isFinishedDialogCanShow())
+            type = CLoginDialog::kCongratulation;
+    } else if (CLoginDialog::isFirstDialogCanShow()) {
+        type = CLoginDialog::kInvitation;
+    }
+    if (type == 0)
+        return false;
+    CLoginDialog* dialog = CLoginDialog::create();
+    dialog->setLoginDialogType(type);
+    dialog->show(this);
+    return true;
 }
 
 void CLobbyLayer::checkForShowDialog()
@@ -466,7 +512,7 @@ void CLobbyLayer::checkForShowDialog()
         if ((!syncing && CUpdateBonusSystem::config()->showUpdateBonusTipIfNeeded()) || shown)
             return;
         if (CIapActivitySystem::config()->canAutoPopup()) {
-            notBuilt("CIapActivityLayer"); // CIapActivityLayer::create()->show(this)
+            CIapActivityLayer::create()->show(this);
             return;
         }
     }
@@ -532,7 +578,7 @@ void CLobbyLayer::onOpenTownUseGems() { train_station::onOpenTownUseGems(); }
 void CLobbyLayer::onIapActitivy()
 {
     if (CIapActivitySystem::config()->canBuy())
-        notBuilt("CIapActivityLayer"); // CIapActivityLayer::create()->show(null)
+        CIapActivityLayer::create()->show(nullptr);
 }
 
 void CLobbyLayer::onToTaskCall()
@@ -542,4 +588,4 @@ void CLobbyLayer::onToTaskCall()
 }
 
 void CLobbyLayer::onAttendActivity() { notBuilt("CAttendanceLayer"); } // CAttendanceLayer::create()->show(null)
-void CLobbyLayer::onDebugSetting() { notBuilt("CDebugSettingLayer"); } // on the running scene
+void CLobbyLayer::onDebugSetting() { director().getRunningScene()->addChild(CDebugSettingLayer::createLayer()); }

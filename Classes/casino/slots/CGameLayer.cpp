@@ -1,10 +1,14 @@
 #include "casino/slots/CGameLayer.h"
 
+#include "WateringGame/CWateringLogic.h"
+#include "casino/achievements/CAchievementLayer.h"
 #include "casino/achievements/CAchievementSystem.h"
 #include "casino/effects/CSceneEffectShuYe.h"
+#include "casino/guesswhereis/CGuessWhereIs.h"
 #include "casino/lobby/CMainMenu.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
+#include "casino/machine/SpinResult.h"
 #include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "casino/slots/SpinDropTable.h"
@@ -20,6 +24,7 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/ghost/CGhostActivity.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "farm/machines/CFarmMachineSystem.h"
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
@@ -68,10 +73,7 @@ constexpr int kGuideAutoSpin = 25;
 constexpr int kGuideTask = 54;
 constexpr int kGuideScriptSpin = 11;
 
-// Win classes of the big-win popup
-constexpr int kWinBig = 1;
-constexpr int kWinMega = 2;
-constexpr int kWinHuge = 3;
+// The win class of the popup for five of a kind; the others are those of `getBigWinType`.
 constexpr int kWinFiveOfAKind = 5;
 
 /// The scripted spin that the tutorial shows at each count of paid spins.
@@ -282,6 +284,7 @@ void CGameLayer::columnSpinOver(SpinTable* table, int column)
 
 void CGameLayer::spinOverShowResult(SpinTable* table)
 {
+    m_debugSpinType = 0;
     CGameGuideSystem* guide = CGameGuideSystem::config();
     if (guide->isOpen(kGuideOrder)) {
         const bool enabled = m_btnOrder->isEnabled();
@@ -406,16 +409,8 @@ void CGameLayer::upLevelCB()
 
 bool CGameLayer::checkBigWin()
 {
-    const int64_t totalBet = std::max<int64_t>(getTotalBet(), 1);
-    const int64_t ratio = CGameData::data()->lastWin / totalBet;
-    int type = 0;
-    if (ratio >= 20)
-        type = kWinMega;
-    else if (ratio >= 10)
-        type = kWinHuge;
-    else if (ratio >= 5)
-        type = kWinBig;
-    else if (m_fiveOfAKind) {
+    int type = getBigWinType(CGameData::data()->lastWin, getTotalBet());
+    if (type == kBigWinNone && m_fiveOfAKind) {
         m_fiveOfAKind = false;
         type = kWinFiveOfAKind;
         const int index = m_lineLayer->get5OfKindLineIndex();
@@ -710,7 +705,7 @@ void CGameLayer::onAutoSpinButton()
     CGameGuideSystem::config()->completeGameGuide(kGuideAutoSpin);
 }
 
-void CGameLayer::onAchievement() { notBuilt("CAchievementLayer"); }
+void CGameLayer::onAchievement() { director().getRunningScene()->addChild(CAchievementLayer::createLayer()); }
 
 void CGameLayer::onOrder()
 {
@@ -726,7 +721,33 @@ void CGameLayer::onTask()
     CGameGuideSystem::config()->completeGameGuide(kGuideTask);
 }
 
-void CGameLayer::onSpinDebugMenu() {}
+void CGameLayer::onSpinDebugMenu() { CSpinDebugLayer::showSpinDebugLayerWithDelegate(this); }
+
+void CGameLayer::onSpinDebugWithType(int type)
+{
+    if (m_spinState != kSpinIdle)
+        return;
+    CGameData* data = CGameData::data();
+    switch (type) {
+    case 11: CGuessWhereIs::create()->simulateResult(10000); break;
+    case 12: CWateringLogic::config()->caculateAverageValue(10000); break;
+    case 13:
+    case 14:
+        for (int i = type == 13 ? 1 : 10; i > 0; --i)
+            data->levelUp();
+        updateExp();
+        break;
+    case 15:
+        data->addExp(data->getExpWithLevel(data->getLevel() + 1));
+        updateExp();
+        break;
+    case 16: CFarmMachineSystem::config()->upMachineStarLevel(data->getSlotMachineFID()); break;
+    default:
+        m_debugSpinType = type;
+        onSpin();
+        break;
+    }
+}
 
 // Badges and guides
 
