@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
 #include "events/plane/CAdvancedLimitedOrderSystem.h"
+#include "events/ship/CLimitedOrderLayer.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
@@ -141,7 +142,7 @@ void CFarmBuildingFunc::openFeature()
     switch (getType()) {
     case kWharf:
         if (CGameGuideSystem::config()->getGameGuideStatusWithFID(kShipGuideDoneStep) == kGuideDone)
-            notBuilt("CLimitedOrderLayer"); // CLimitedOrderLayer::popLayer()
+            CLimitedOrderLayer::popLayer();
         else
             notBuilt("CLimitedOrderGuideLayer"); // CLimitedOrderGuideLayer::popLayer()
         break;

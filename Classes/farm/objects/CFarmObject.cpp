@@ -11,6 +11,8 @@
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/ship/CFarmShip.h"
+#include "events/ship/CLimitedOrderLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
@@ -511,7 +513,10 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
         if (!CFarmPlayerShop::openInstance())
             addToRunningScene(CFarmPlayerShop::getInstance());
         return;
-    case kShip: notBuilt("CFarmShip"); return; // the ship board when the ship is in port
+    case kShip:
+        if (const auto* ship = dynamic_cast<const CFarmShip*>(this); ship && ship->getIsStop())
+            CLimitedOrderLayer::popLayer();
+        return;
     case kPrizeWheel:
         if (farm && CGameData::data()->getLevel() < kWheelLevel) {
             if (CFarmMap* map = CFarmMap::getInstance())
