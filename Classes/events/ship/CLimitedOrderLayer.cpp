@@ -11,6 +11,7 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
+#include "events/wheel/CWheelGameLayer.h"
 #include "farm/products/CFarmMachineBar.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "ui/GameUtilsUi.h"
@@ -36,8 +37,6 @@ constexpr uint8_t kShadeOpacity = 156;
 constexpr const char* kUpdateNotification = "limitedOrderUpdate";
 
 CLimitedOrderSystem& ship() { return *CLimitedOrderSystem::config(); }
-
-void openWheel() { notBuilt("CWheelGameLayer"); } // CWheelGameLayer::showWheelLayer()
 
 /// The reminder that tickets wait to be spun: a shake, three times over, then a rest.
 Action* wobbleForever()
@@ -275,7 +274,7 @@ void CLimitedOrderLayer::completeOrder()
     ship().addOrderScore(points);
     notifications().post("fbCompleteOneOrder", Value(std::to_string(points)));
     hide();
-    openWheel();
+    CWheelGameLayer::showWheelLayer();
 }
 
 void CLimitedOrderLayer::onComplete()
@@ -326,7 +325,7 @@ void CLimitedOrderLayer::onOpenWheel()
     if (m_closing)
         return;
     hide();
-    openWheel();
+    CWheelGameLayer::showWheelLayer();
 }
 
 void CLimitedOrderLayer::onClickBox()

@@ -7,6 +7,7 @@
 #include "engine/actions/Actions.h"
 #include "events/plane/CAdvancedLimitedOrderSystem.h"
 #include "events/ship/CLimitedOrderSystem.h"
+#include "events/wheel/CWheelGameLayer.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/popups/RunningScene.h"
 
@@ -142,7 +143,7 @@ void CLimitedOrderWaittingLayer::onOpenWheel()
     if (isDisappearing())
         return;
     close();
-    notBuilt("CWheelGameLayer"); // CWheelGameLayer::showWheelLayer()
+    CWheelGameLayer::showWheelLayer();
 }
 
 void CLimitedOrderWaittingLayer::onRefreshOrders()

@@ -14,6 +14,7 @@
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
+#include "events/wheel/CWheelGameLayer.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
@@ -522,7 +523,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
             if (CFarmMap* map = CFarmMap::getInstance())
                 CFarmAlertInfo::show(map->getContainer(), getPosition(), unlockText(kWheelLevel));
         } else {
-            notBuilt("CWheelGameLayer"); // CWheelGameLayer::showWheelLayer()
+            CWheelGameLayer::showWheelLayer();
         }
         return;
     case kUpdateStand: notBuilt("CUpdateBonusLayer"); return; // CUpdateBonusLayer::showUpdateBonusLayer()
