@@ -6,7 +6,13 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "ui/neanim/NEAnimCallback.h"
 #include "ui/popups/ScaleInLayer.h"
+#include "ui/popups/TouchBlockLayer.h"
+
+namespace neanim {
+class NEAnimNode;
+}
 
 /// Which event the waiting popup serves.
 enum tLimitedOrdeType : int {
@@ -68,4 +74,30 @@ private:
     engine::Ref<engine::Label> m_labelRemainTime;
     engine::Ref<engine::Sprite> m_spriteProduct;
     engine::Ref<engine::MenuItem> m_btnOK;
+};
+
+/// Tells how the ship works when the wharf opens, and leads on to the ship's board. It can be closed once the story
+/// has been played through.
+class CLimitedOrderGuideLayer : public TouchBlockLayer, public engine::SceneOwner, public neanim::NEAnimCallback {
+public:
+    static CLimitedOrderGuideLayer* popLayer();
+    static CLimitedOrderGuideLayer* getInstance();
+
+    CLimitedOrderGuideLayer();
+    ~CLimitedOrderGuideLayer() override;
+
+    void animationEnded(neanim::NEAnimNode* node, std::string_view animationName) override;
+
+    void onClose();
+
+private:
+    void bind(engine::SceneBindings& scene) override;
+    void play();
+
+    engine::Ref<engine::LayerColor> m_layerBG;
+    engine::Ref<engine::Sprite> m_spriteContainer;
+    engine::Ref<engine::MenuItem> m_btnClose;
+    engine::Ref<engine::Sprite> m_spriteAni;
+    engine::Ref<neanim::NEAnimNode> m_animation;
+    bool m_closing = false;
 };

@@ -9,6 +9,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "events/plane/CAdvancedLimitedOrderSystem.h"
 #include "events/ship/CLimitedOrderLayer.h"
+#include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
@@ -144,7 +145,7 @@ void CFarmBuildingFunc::openFeature()
         if (CGameGuideSystem::config()->getGameGuideStatusWithFID(kShipGuideDoneStep) == kGuideDone)
             CLimitedOrderLayer::popLayer();
         else
-            notBuilt("CLimitedOrderGuideLayer"); // CLimitedOrderGuideLayer::popLayer()
+            CLimitedOrderGuideLayer::popLayer();
         break;
     case kAirport: notBuilt("CAdvancedLimitedOrderLayer"); break; // CAdvancedLimitedOrderLayer::popLayer()
     case kTrainStation:
@@ -256,7 +257,7 @@ void CFarmBuildingFunc::onChangeStatusTransitionComplete()
 {
     m_ready = true;
     if (getType() == kWharf) {
-        notBuilt("CLimitedOrderGuideLayer"); // CLimitedOrderGuideLayer::popLayer()
+        CLimitedOrderGuideLayer::popLayer();
         if (CFarmMap* map = CFarmMap::getInstance())
             map->setMapTouchEnabled(true);
     }
