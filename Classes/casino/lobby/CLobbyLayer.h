@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "events/buttons/CActivityButtons.h"
 #include "farm/orders/COrderDelegates.h"
 #include "ui/popups/TouchBlockLayer.h"
 
@@ -108,6 +109,8 @@ private:
     engine::Ref<engine::MenuItem> btn_toTask;
     engine::Ref<engine::Node> m_nodeAttendActivity;
     engine::Ref<engine::Sprite> m_spriteAttendActivityTip;
+    engine::Ref<CTasksActivityButton> m_tasksActivityButton;
+    engine::Ref<CIapLotteryActivityButton> m_iapLotteryActivityButton;
 
     int m_lobbyType = kLobbyHomeFarm;
     std::vector<int> m_machineFIDs;
