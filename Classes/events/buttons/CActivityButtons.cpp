@@ -5,6 +5,7 @@
 #include "core/NotBuilt.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Menu.h"
+#include "events/iaplottery/CIapLotteryActivityGameLayer.h"
 #include "events/iaplottery/CIapLotteryActivityLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
 #include "ui/GameUtilsUi.h"
@@ -87,5 +88,5 @@ void CIapLotteryActivityButton::onClick()
     if (CIapLotteryActivitySystem::config()->getValueWithPropertyName("gameTickets") <= 0)
         CIapLotteryActivityLayer::popLayer();
     else
-        notBuilt("CIapLotteryActivityGameLayer"); // CIapLotteryActivityGameLayer::popLayer()
+        CIapLotteryActivityGameLayer::popLayer();
 }

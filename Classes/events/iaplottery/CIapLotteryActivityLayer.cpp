@@ -4,7 +4,6 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
-#include "core/NotBuilt.h"
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/actions/Actions.h"
@@ -13,6 +12,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "events/iaplottery/CIapLotteryActivityGameLayer.h"
 #include "store/shop/IapPacks.h"
 #include "store/wheel/CIapWheelSystem.h"
 #include "ui/GameUtilsUi.h"
@@ -643,7 +643,7 @@ void CIapLotteryActivityLayer::onCollect()
     m_currentPresent.reset();
 
     if (gameTickets) {
-        notBuilt("CIapLotteryActivityGameLayer"); // CIapLotteryActivityGameLayer::popLayer()
+        CIapLotteryActivityGameLayer::popLayer();
         onClose();
         return;
     }
