@@ -330,8 +330,18 @@ void CLobbyLayer::refreshActivityState()
         m_btnIapActitivy->setVisible(offer);
         m_nodeSaleContent->setVisible(offer);
     }
-    notBuilt("CTasksActivityButton");      // at the task group's position, in m_layerContainer
-    notBuilt("CIapLotteryActivityButton"); // at the same position, in m_layerContainer
+    // Fresh buttons on every entry, where the task group stands; the old ones make way.
+    for (CActivityButton* old : {static_cast<CActivityButton*>(m_tasksActivityButton.get()),
+                                 static_cast<CActivityButton*>(m_iapLotteryActivityButton.get())})
+        if (old)
+            old->removeFromParent();
+    m_tasksActivityButton = CTasksActivityButton::create();
+    m_iapLotteryActivityButton = CIapLotteryActivityButton::create();
+    for (CActivityButton* button : {static_cast<CActivityButton*>(m_tasksActivityButton.get()),
+                                    static_cast<CActivityButton*>(m_iapLotteryActivityButton.get())}) {
+        button->setPosition(m_nodeTaskContent->getPosition());
+        m_layerContainer->addChild(button);
+    }
     m_nodeAttendActivity->setVisible(CAttendanceSystem::config()->isActivityValid());
 }
 
@@ -395,10 +405,12 @@ void CLobbyLayer::layoutActivityIcons()
 {
     const std::array<float, 4> anchors{m_btnOrder->getPosition().y, m_btnWarehouse->getPosition().y,
                                        m_btnFarm->getPosition().y, m_btnTown->getPosition().y};
-    // Two of the icons exclude each other, so four places serve; any further icon keeps its place.
+    // The offer and the task group exclude each other; past the four places an icon keeps its own.
     size_t shown = 0;
-    for (Node* icon : {m_nodeSaleContent.get(), m_nodeTaskContent.get(), m_nodeAttendActivity.get()}) {
-        if (!icon->isVisible() || shown >= anchors.size())
+    for (Node* icon :
+         {static_cast<Node*>(m_iapLotteryActivityButton.get()), m_nodeSaleContent.get(), m_nodeTaskContent.get(),
+          static_cast<Node*>(m_tasksActivityButton.get()), m_nodeAttendActivity.get()}) {
+        if (!icon || !icon->isVisible() || shown >= anchors.size())
             continue;
         icon->setPositionY(anchors[shown] + CGameConfig::autoLength(2) * static_cast<float>(shown + 1));
         ++shown;

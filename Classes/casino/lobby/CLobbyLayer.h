@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "events/buttons/CActivityButtons.h"
 #include "farm/orders/COrderDelegates.h"
 #include "ui/popups/TouchBlockLayer.h"
 
@@ -110,6 +111,8 @@ private:
     engine::Ref<engine::Node> m_nodeAttendActivity;
     engine::Ref<engine::Sprite> m_spriteActivityRail;
     engine::Ref<engine::Sprite> m_spriteAttendActivityTip;
+    engine::Ref<CTasksActivityButton> m_tasksActivityButton;
+    engine::Ref<CIapLotteryActivityButton> m_iapLotteryActivityButton;
 
     int m_lobbyType = kLobbyHomeFarm;
     std::vector<int> m_machineFIDs;
