@@ -28,6 +28,7 @@
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "store/facebook/CFBSystem.h"
+#include "store/facebook/CFacebookPanelLayer.h"
 #include "store/offer/CIapActivitySystem.h"
 #include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
@@ -151,7 +152,7 @@ void CLobbyLayer::initWithLobbyType(int lobbyType)
     CGameData::data()->farmSceneMark = kSceneLobby;
     schedule(&CLobbyLayer::updatePerSecond, 1.0f);
     updatePerSecond();
-    notBuilt("CFacebookPanelLayer"); // addChild(CFacebookPanelLayer::create())
+    addChild(CFacebookPanelLayer::createLayer());
     SNSFunction_submitLeaderboardScore("chipsboard", CGameData::data()->getCoins());
 }
 
