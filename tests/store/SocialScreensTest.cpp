@@ -280,3 +280,19 @@ TEST_F(SocialScreens, ASaveThatArrivesWhileTheScreensAreOpenBreaksNothing)
     ASSERT_TRUE(play("wait 1.5 \n tap CFacebookFriendBounsLayer/onClose \n tap onCollect \n wait 0.5"));
     EXPECT_EQ(chips(), 5 + CFacebookGiftLayer::kGiftChips);
 }
+
+TEST_F(SocialScreens, TheInvitationsAskTheHostToInvite)
+{
+    int invitations = 0;
+    answer(SNSGameHelper_inviteFacebookFriends, [&invitations] { ++invitations; });
+    startRules();
+    CAddFBFriendsLayer::showAddFacebookFriendsLayer();
+    ASSERT_TRUE(play("wait 1.2 \n expect shown CAddFBFriendsLayer"));
+    shot("social_add_friends");
+    EXPECT_THAT(drive::textsOf(*shown("m_nodeMsgRect")), ElementsAre(StartsWith("You don’t have any friends yet!")));
+    ASSERT_TRUE(play("tap onAddFriends \n tap CAddFBFriendsLayer/onClose \n await gone CAddFBFriendsLayer"));
+
+    CFBLoginLayer::createFBLoginLayer(director().getRunningScene(), {300, 300});
+    ASSERT_TRUE(play("wait 0.2 \n tap onLoginFB"));
+    EXPECT_EQ(invitations, 2);
+}
