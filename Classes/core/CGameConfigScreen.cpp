@@ -5,6 +5,8 @@
 #include "engine/scene/Director.h"
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"
+#include "store/settings/CSettingLayer.h"
+#include "store/shop/CIapLayer.h"
 #include "ui/dialogs/CDialogFreeLayer.h"
 
 using namespace engine;
@@ -111,14 +113,14 @@ Vec2 CGameConfig::getFarmCoinsWorldPos() { return askTopBar(&TopBar::getFarmCoin
 Vec2 CGameConfig::getGemsWorldPos() { return askTopBar(&TopBar::getGemsWorldPos); }
 Vec2 CGameConfig::getExpWorldPos() { return askTopBar(&TopBar::getExpWorldPos); }
 
-void CGameConfig::showIapLayerWithType(int /*shopType*/, CIapLayerDelegate* /*delegate*/)
+void CGameConfig::showIapLayerWithType(int shopType, CIapLayerDelegate* delegate)
 {
-    notBuilt("CIapLayer"); // CIapLayer::showWithIapType(shopType, delegate);
+    CIapLayer::showWithIapType(static_cast<tIapShopType>(shopType), delegate);
 }
 
-void CGameConfig::showSettingLayerWithDelegate(CSettingLayerDelegate* /*delegate*/)
+void CGameConfig::showSettingLayerWithDelegate(CSettingLayerDelegate* delegate)
 {
-    notBuilt("CSettingLayer"); // CSettingLayer::showSettingLayerWithDelegate(delegate);
+    CSettingLayer::showSettingLayerWithDelegate(delegate);
 }
 
 void CGameConfig::showFreeCoinsLayer() { CDialogFreeLayer::showDialog(); }

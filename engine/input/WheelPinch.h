@@ -21,6 +21,7 @@ public:
 private:
     int m_firstTouchId;
     Vec2 m_center;
+    float m_firstReach = 0;
     float m_reach = 0; ///< From the centre to either finger.
     float m_wantedReach = 0;
     int m_updatesLeft = 0;

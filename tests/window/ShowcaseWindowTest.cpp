@@ -45,6 +45,11 @@ TEST_P(ShowcaseInAWindow, IsPlayedByMouseClicks)
     ASSERT_TRUE(window) << problem;
     ASSERT_EQ(window->getSize(), frame);
     ASSERT_TRUE(window->waitForOutput("The order board is up")) << window->getOutput();
+    const Vec2 paper = toFramePixel({568, 95});
+    ASSERT_TRUE(window->waitForPicture("showcase-window-opened", [&](const Image& shot) {
+        const Pixel pixel = shot.at(static_cast<int>(paper.x), static_cast<int>(paper.y));
+        return pixel.r > 240 && pixel.g > 220 && pixel.b < 200;
+    })) << "the window does not show the popup's paper";
 
     window->click(deliver(0));
     ASSERT_TRUE(window->waitForOutput("Earned 320")) << window->getOutput();
@@ -56,6 +61,9 @@ TEST_P(ShowcaseInAWindow, IsPlayedByMouseClicks)
     ASSERT_TRUE(window->waitForOutput("Earned 960")) << window->getOutput();
     window->click(pixelOf(twin->m_btnSend));
     ASSERT_TRUE(window->waitForOutput("Earned 1960")) << window->getOutput();
+
+    if (const std::optional<Image> shot = window->takeShot())
+        writePng(*shot, (buildFolder() / fmt::format("showcase-window-{}x{}.png", frame.width, frame.height)).string());
 
     EXPECT_EQ(window->quit(), 0) << window->getOutput();
     EXPECT_EQ(findEarnings(window->getOutput()), (std::vector{320, 640, 960, 1960}));

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Director.h"
 
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -157,6 +159,50 @@ void WindowedProgram::turnWheel(engine::Vec2 pixel, int notches) const
     moveTo(pixel);
     useMouse({"click", "--repeat", std::to_string(std::abs(notches)), "--delay", std::to_string(kNotchInterval.count()),
               notches > 0 ? kAway : kTowards});
+}
+
+std::optional<engine::Image> WindowedProgram::takeShot() const
+{
+    const std::unique_ptr<Display, int (*)(Display*)> display(XOpenDisplay(m_displayName.c_str()), XCloseDisplay);
+    if (!display)
+        return std::nullopt;
+    const auto width = static_cast<unsigned>(m_size.width);
+    const auto height = static_cast<unsigned>(m_size.height);
+    const auto destroy = [](XImage* image) { XDestroyImage(image); };
+    const std::unique_ptr<XImage, decltype(destroy)> shot(
+        XGetImage(display.get(), std::stoul(m_window), 0, 0, width, height, AllPlanes, ZPixmap), destroy);
+    if (!shot)
+        return std::nullopt;
+
+    engine::Image image({.width = static_cast<int>(width), .height = static_cast<int>(height)});
+    const auto channel = [](unsigned long pixel, unsigned long mask) {
+        return static_cast<uint8_t>((pixel & mask) * 255 / mask);
+    };
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned long pixel = XGetPixel(shot.get(), x, y);
+            image.at(x, y) = {channel(pixel, shot->red_mask), channel(pixel, shot->green_mask),
+                              channel(pixel, shot->blue_mask), 255};
+        }
+    }
+    return image;
+}
+
+bool WindowedProgram::waitForPicture(std::string_view name, const std::function<bool(const engine::Image&)>& test,
+                                     std::chrono::milliseconds patience) const
+{
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const std::optional<engine::Image> shot = takeShot();
+        if (shot && test(*shot))
+            return true;
+        if (std::chrono::steady_clock::now() >= deadline) {
+            if (shot)
+                engine::writePng(*shot, (buildFolder() / fmt::format("{}.png", name)).string());
+            return false;
+        }
+        std::this_thread::sleep_for(kPollInterval);
+    }
 }
 
 std::string WindowedProgram::readFile(const char* name) const

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "engine/base/Geometry.h"
+#include "engine/render/Image.h"
 #include "tests/support/engine/TempFolder.h"
 #include "tests/window/ChildProcess.h"
 
+#include <functional>
 #include <memory>
 
 /// A program in a real window, on an X display of its own that no one else uses, played with a real mouse. The
@@ -31,6 +33,14 @@ public:
     void drag(engine::Vec2 from, engine::Vec2 to, float step = 4) const;
     /// Turns the wheel at `pixel`: positive notches away from the player, as to zoom in.
     void turnWheel(engine::Vec2 pixel, int notches) const;
+
+    /// What the window shows now, as the display holds it.
+    std::optional<engine::Image> takeShot() const;
+
+    /// Waits until the window shows what `test` accepts. When it never does, the last picture is kept as `name`.png in
+    /// the build folder, for a look at what went wrong.
+    bool waitForPicture(std::string_view name, const std::function<bool(const engine::Image&)>& test,
+                        std::chrono::milliseconds patience = kPatience) const;
 
     /// All that the program has written to its standard output and error.
     std::string getOutput() const;

@@ -10,6 +10,7 @@
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/cloud/UserDocumentManager.h"
+#include "core/debug/CDebugSettingLayer.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -27,8 +28,10 @@
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
+#include "store/account/CLoginDialog.h"
 #include "store/facebook/CFBSystem.h"
 #include "store/facebook/CFacebookPanelLayer.h"
+#include "store/offer/CIapActivityLayer.h"
 #include "store/offer/CIapActivitySystem.h"
 #include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
@@ -443,12 +446,20 @@ bool CLobbyLayer::checkForLoginDialog()
 {
     if (CGameData::data()->getLevel() < kLoginPromptLevel)
         return false;
-    // The prompts themselves decide when they may show again; until they exist, nothing is shown.
-    if (CFBSystem::isLogin())
-        notBuilt("CLoginDialog"); // type 3 when CLoginDialog::isFinishedDialogCanShow()
-    else
-        notBuilt("CLoginDialog"); // type 1 when CLoginDialog::isFirstDialogCanShow()
-    return false;
+    // The prompts themselves decide when they may show again.
+    int type = 0;
+    if (CFBSystem::isLogin()) {
+        if (CLoginDialog::isFinishedDialogCanShow())
+            type = CLoginDialog::kCongratulation;
+    } else if (CLoginDialog::isFirstDialogCanShow()) {
+        type = CLoginDialog::kInvitation;
+    }
+    if (type == 0)
+        return false;
+    CLoginDialog* dialog = CLoginDialog::create();
+    dialog->setLoginDialogType(type);
+    dialog->show(this);
+    return true;
 }
 
 void CLobbyLayer::checkForShowDialog()
@@ -467,7 +478,7 @@ void CLobbyLayer::checkForShowDialog()
         if ((!syncing && CUpdateBonusSystem::config()->showUpdateBonusTipIfNeeded()) || shown)
             return;
         if (CIapActivitySystem::config()->canAutoPopup()) {
-            notBuilt("CIapActivityLayer"); // CIapActivityLayer::create()->show(this)
+            CIapActivityLayer::create()->show(this);
             return;
         }
     }
@@ -533,7 +544,7 @@ void CLobbyLayer::onOpenTownUseGems() { train_station::onOpenTownUseGems(); }
 void CLobbyLayer::onIapActitivy()
 {
     if (CIapActivitySystem::config()->canBuy())
-        notBuilt("CIapActivityLayer"); // CIapActivityLayer::create()->show(null)
+        CIapActivityLayer::create()->show(nullptr);
 }
 
 void CLobbyLayer::onToTaskCall()
@@ -543,4 +554,4 @@ void CLobbyLayer::onToTaskCall()
 }
 
 void CLobbyLayer::onAttendActivity() { notBuilt("CAttendanceLayer"); } // CAttendanceLayer::create()->show(null)
-void CLobbyLayer::onDebugSetting() { notBuilt("CDebugSettingLayer"); } // on the running scene
+void CLobbyLayer::onDebugSetting() { director().getRunningScene()->addChild(CDebugSettingLayer::createLayer()); }

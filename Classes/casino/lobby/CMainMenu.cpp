@@ -10,6 +10,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "store/review/CReviewAdLayer.h"
+#include "store/vip/CVipLayer.h"
 #include "store/vip/CVipSystem.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/guide/CGameGuideSystem.h"
@@ -503,13 +505,14 @@ void CMainMenu::onExpClick()
 void CMainMenu::onVip()
 {
     CGameGuideSystem::config()->completeGameGuide(kVipGuideStep);
-    notBuilt("CVipLayer"); // add a new CVipLayer to the running scene
+    if (Scene* scene = director().getRunningScene())
+        scene->addChild(CVipLayer::create());
 }
 
 void CMainMenu::onMessage()
 {
     if (SNSFunction_isInReviewMode() && CGameConfig::getNewNoticeCount() == 0) {
-        notBuilt("CReviewAdLayer"); // addChild(CReviewAdLayer::create())
+        addChild(CReviewAdLayer::create());
         return;
     }
     CGameConfig::showNoticePopup();

@@ -1,7 +1,10 @@
 #include "casino/slots/CGameLayer.h"
 
+#include "WateringGame/CWateringLogic.h"
+#include "casino/achievements/CAchievementLayer.h"
 #include "casino/achievements/CAchievementSystem.h"
 #include "casino/effects/CSceneEffectShuYe.h"
+#include "casino/guesswhereis/CGuessWhereIs.h"
 #include "casino/lobby/CMainMenu.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
@@ -20,6 +23,7 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/ghost/CGhostActivity.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "farm/machines/CFarmMachineSystem.h"
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
@@ -282,6 +286,7 @@ void CGameLayer::columnSpinOver(SpinTable* table, int column)
 
 void CGameLayer::spinOverShowResult(SpinTable* table)
 {
+    m_debugSpinType = 0;
     CGameGuideSystem* guide = CGameGuideSystem::config();
     if (guide->isOpen(kGuideOrder)) {
         const bool enabled = m_btnOrder->isEnabled();
@@ -710,7 +715,7 @@ void CGameLayer::onAutoSpinButton()
     CGameGuideSystem::config()->completeGameGuide(kGuideAutoSpin);
 }
 
-void CGameLayer::onAchievement() { notBuilt("CAchievementLayer"); }
+void CGameLayer::onAchievement() { director().getRunningScene()->addChild(CAchievementLayer::createLayer()); }
 
 void CGameLayer::onOrder()
 {
@@ -726,7 +731,33 @@ void CGameLayer::onTask()
     CGameGuideSystem::config()->completeGameGuide(kGuideTask);
 }
 
-void CGameLayer::onSpinDebugMenu() {}
+void CGameLayer::onSpinDebugMenu() { CSpinDebugLayer::showSpinDebugLayerWithDelegate(this); }
+
+void CGameLayer::onSpinDebugWithType(int type)
+{
+    if (m_spinState != kSpinIdle)
+        return;
+    CGameData* data = CGameData::data();
+    switch (type) {
+    case 11: CGuessWhereIs::create()->simulateResult(10000); break;
+    case 12: CWateringLogic::config()->caculateAverageValue(10000); break;
+    case 13:
+    case 14:
+        for (int i = type == 13 ? 1 : 10; i > 0; --i)
+            data->levelUp();
+        updateExp();
+        break;
+    case 15:
+        data->addExp(data->getExpWithLevel(data->getLevel() + 1));
+        updateExp();
+        break;
+    case 16: CFarmMachineSystem::config()->upMachineStarLevel(data->getSlotMachineFID()); break;
+    default:
+        m_debugSpinType = type;
+        onSpin();
+        break;
+    }
+}
 
 // Badges and guides
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/debug/CSpinDebugLayer.h"
 #include "casino/slots/CAutoSpinNode.h"
 #include "casino/slots/CBetDesc.h"
 #include "casino/slots/CSlotScreen.h"
@@ -18,6 +19,7 @@ class CGameLayer : public CSlotScreen,
                    public CAutoSpinNodeDelegate,
                    public GuidedSlotScreen,
                    public COrderLayerDelegate,
+                   public CSpinDebugDelegate,
                    public OpenInstance<CGameLayer> {
 public:
     static CGameLayer* createLayer() { return engine::create<CGameLayer>(); }
@@ -48,6 +50,10 @@ public:
     void updateOrderButtonState();
     void checkForGameGuideClickWarehouse();
     void onOrderUpdate() override { updateOrderButtonState(); }
+
+    /// Developers' test actions, only while the reels wait.
+    void onSpinDebugWithType(int type) override;
+    int getDebugSpinType() const { return m_debugSpinType; }
 
     void onEnter() override;
 
@@ -109,4 +115,6 @@ private:
     int m_special = 0;
     int m_toolFID = 0;
     bool m_guideAllowed = true;
+    /// The spin type that the debug menu forces on the next spin, until its result.
+    int m_debugSpinType = 0;
 };

@@ -4,6 +4,7 @@
 #include "core/CGameData.h"
 #include "core/loading/Screens.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -164,6 +165,15 @@ void CLoadingLayer::toNextScene2()
 
     stopAllActions();
     runAction(sequence(call([this] { loadingOpen(); }), after(getCurtainDuration(), [this] { finish(); })));
+}
+
+void CLoadingLayer::finish()
+{
+    constexpr std::array kScreenNames{"lobby", "slot machine", "bonus game", "farm", "town"};
+    const auto named = static_cast<size_t>(nextSceneType);
+    // Only now does the new screen hear touches; whoever watches the log may go on.
+    log::info("The curtain is open on the {}", named < kScreenNames.size() ? kScreenNames[named] : "next screen");
+    removeFromParent();
 }
 
 void CLoadingLayer::releaseAllRes()

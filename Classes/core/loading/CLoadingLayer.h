@@ -37,7 +37,7 @@ private:
     void toNextScene2();
     void loadingOpen();
     void loadingOpenStart();
-    void finish() { removeFromParent(); }
+    void finish();
 
     static void releaseAllRes();
     float getCurtainDuration() const;

@@ -22,6 +22,7 @@
 #include "farm/shop/CPlayerShopSystem.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "store/review/CReviewAdLayer.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/neanim/NEAnimNode.h"
@@ -485,7 +486,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
         const bool idle = m_aniNode->isPlayingAnimation("Animation1_xunhuan");
         m_aniNode->playAnimation(idle ? "Animation2_dianji" : "Animation1_xunhuan");
         if (SNSFunction_isInReviewMode() && SNSFunction_getNewNoticeCount() == 0)
-            notBuilt("CReviewAdLayer"); // CReviewAdLayer::create() on the running scene
+            addToRunningScene(CReviewAdLayer::create());
         else
             CGameConfig::showNoticePopup();
     }

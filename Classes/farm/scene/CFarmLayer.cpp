@@ -6,6 +6,7 @@
 #include "core/GameTypes.h"
 #include "core/NotBuilt.h"
 #include "core/bridge/SNSFunction.h"
+#include "core/debug/CDebugSettingLayer.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
@@ -236,7 +237,7 @@ void CFarmLayer::onMiniGame() { CLoadingLayer::showWithSmallGameType(kSmallGameG
 
 void CFarmLayer::onWarehouse() { addToRunningScene(CWarehouseLayer::create()); }
 
-void CFarmLayer::onDebugSetting() { notBuilt("CDebugSettingLayer"); } // CDebugSettingLayer::createLayer()
+void CFarmLayer::onDebugSetting() { addToRunningScene(CDebugSettingLayer::createLayer()); }
 
 void CFarmLayer::onBtnHideUI()
 {

@@ -3,10 +3,12 @@
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/bridge/GameConfig.h"
 #include "engine/base/Immortal.h"
+#include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "store/wheel/CIapWheelSpinLayer.h"
 
 using namespace engine;
 
@@ -34,6 +36,11 @@ void CIapWheelSystem::setIapInfo(std::string_view productId, int price, int64_t 
     m_amount = amount;
 }
 
+int64_t CIapWheelSystem::getPrizeTotal() const
+{
+    return saturate<int64_t>(static_cast<double>(m_amount) * m_multiplier);
+}
+
 bool CIapWheelSystem::isGemPack() const { return m_productId && m_productId->find("gem") != std::string::npos; }
 
 int CIapWheelSystem::caculateCurrentIapBeiValue()
@@ -58,7 +65,13 @@ void CIapWheelSystem::showIapWheelSpinLayer()
     if (!m_productId)
         return;
     m_wheel = nullptr;
-    notBuilt("CIapWheelSpinLayer"); // createIapWheelSpinLayer, setBoughtIapItemName, add to the scene, setSpinLayer
+    Scene* scene = director().getRunningScene();
+    if (!scene)
+        return;
+    CIapWheelSpinLayer* wheel = CIapWheelSpinLayer::createIapWheelSpinLayer();
+    wheel->setBoughtIapItemName(*m_productId);
+    scene->addChild(wheel);
+    m_wheel = wheel;
     CGameConfig::playSoundWithName("charge.mp3");
     notifications().post(kCloseShopNotification);
 }
@@ -90,7 +103,7 @@ void CIapWheelSystem::collectPrize()
 void CIapWheelSystem::recordOwedPrize()
 {
     m_save.setInt(kOwedKind, isGemPack() ? kHostResourceGems : kHostResourceChips);
-    m_save.setInt(kOwedTotal, saturate<int64_t>(static_cast<double>(m_amount) * m_multiplier));
+    m_save.setInt(kOwedTotal, getPrizeTotal());
 }
 
 bool CIapWheelSystem::payOwedPrize()

@@ -37,6 +37,9 @@ public:
     int caculateCurrentIapBeiValue();
     int getIapWheelBeiValue() const { return m_multiplier; }
 
+    /// The pack times the current multiplier.
+    int64_t getPrizeTotal() const;
+
     /// Whether the purchase under way was started from the wheel.
     bool isIapWheelSpin() const { return m_isWheelPurchase; }
     void setIapWheelSpin(bool underWay) { m_isWheelPurchase = underWay; }
@@ -44,6 +47,7 @@ public:
     void showIapWheelSpinLayer();
     void showIapWheelResultLayer() {}
     void setSpinLayer(IapWheelDisplay* wheel) { m_wheel = wheel; }
+    IapWheelDisplay* getSpinLayer() const { return m_wheel; }
 
     /// The host's report on a purchase from the wheel. Success records the prize as owed, saves and spins the wheel.
     void showIapWheelPurchaseState(bool succeeded);

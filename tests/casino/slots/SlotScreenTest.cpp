@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "tests/support/engine/Sanitizers.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/BonusGameTest.h"
 
@@ -198,6 +199,11 @@ TEST_F(SlotScreen, TooFewChipsNeitherSpinNorChargeNorCountForTheTasks)
     EXPECT_FALSE(screen->getSpinTable()->isSpinning());
     EXPECT_EQ(json::print(save().getRecord("taskDailyData").dictionary()), tasks);
 
+    // The shortage opened the discounted chip shop; the player closes it.
+    ASSERT_TRUE(play("expect shown CIapLayer"));
+    while (shown("CIapLayer"))
+        ASSERT_TRUE(play("tap CIapLayer/onClose \n wait 1"));
+
     // A spin that starts counts.
     CGameData::data()->addCoins(10000000);
     ASSERT_TRUE(play("tap onSpin"));
@@ -351,7 +357,7 @@ TEST_F(SlotScreen, AnUnpaidTotalOfEndedFreeSpinsIsPaidInFullOnReturn)
 
 class AutoSpin : public SlotScreen, public testing::WithParamInterface<int> {};
 
-TEST_P(AutoSpin, TwoThousandSpinsNeverStallAndBalanceToTheChip)
+TEST_P(AutoSpin, AutomaticSpinsNeverStallAndBalanceToTheChip)
 {
     startGameWithoutTutorial(kRich);
     CGameLayer* screen = enterMachine(GetParam());
@@ -360,7 +366,7 @@ TEST_P(AutoSpin, TwoThousandSpinsNeverStallAndBalanceToTheChip)
     const int startLevel = CGameData::data()->getLevel();
     forgetCalls();
 
-    constexpr int kSpins = 2000;
+    constexpr int kSpins = kUnderSanitizers ? 200 : 2000;
     int paidSpins = 0;
     for (int round = 0; paidSpins < kSpins && round < 200; ++round) {
         screen->onSelectAutoSpinWithNum(kSpins - paidSpins);

@@ -128,3 +128,26 @@ TEST_F(Touches, TheWheelPinchesAroundThePointerAndPressesNothing)
                 1.25, 0.01);
     EXPECT_LT(distance((fingers[1].location + fingers[2].location) / 2, {300, 200}), 0.01f);
 }
+
+TEST_F(Touches, EachNotchOfTheWheelMovesTheFingersFurtherThanATouchMayWander)
+{
+    constexpr float kWanderInches = 0.05f;
+    std::map<int, Touch> fingers;
+    TouchListener* map = listener("map");
+    map->onMoved = [&](const Touch& touch) { fingers[touch.id] = touch; };
+    addListening(m_scene, map);
+
+    for (const float dotsPerInch : {160.0f, 320.0f}) {
+        director().setDotsPerInch(dotsPerInch);
+        const float wander = kWanderInches * dotsPerInch / director().getPixelsPerPoint();
+        for (const float notches : {1.0f, -1.0f}) {
+            WheelPinch pinch(1);
+            pinch.turn({300, 200}, notches);
+            for (int update = 0; update < 60; ++update)
+                pinch.update();
+            for (const int finger : {1, 2})
+                EXPECT_GT(distance(fingers[finger].location, fingers[finger].startLocation), wander)
+                    << notches << " notch at " << dotsPerInch << " dpi";
+        }
+    }
+}

@@ -175,9 +175,13 @@ TEST_F(MachinePanel, WithoutGemsNothingIsBoughtOrQueued)
     ASSERT_TRUE(panel);
     slowDrag(productCell(*panel, 2001), machine());
     ASSERT_TRUE(play("wait 1.1"));
-    ASSERT_TRUE(play("tap onSpeedup \n wait 0.4 \n tap onIncrease \n wait 0.4"));
+    // Each shortage opens the gem shop, which the player closes.
+    ASSERT_TRUE(
+        play("tap onSpeedup \n await shown CIapLayer \n wait 1 \n tap CIapLayer/onClose \n await gone CIapLayer \n"
+             "tap onIncrease \n await shown CIapLayer \n wait 1 \n tap CIapLayer/onClose \n await gone CIapLayer"));
     slowDrag(productCell(*panel, 2002), machine());
-    ASSERT_TRUE(play("wait 1 \n tap onUseGems \n wait 0.4"));
+    ASSERT_TRUE(play("wait 1 \n tap onUseGems \n await shown CIapLayer \n wait 1 \n tap CIapLayer/onClose \n"
+                     "await gone CIapLayer"));
     EXPECT_EQ(waiting(), 1u) << "only the Bread that had its Wheat";
     EXPECT_TRUE(CFarmMachineSystem::config()->getProductsWithMachineFID(kMachine, true).empty());
     EXPECT_EQ(CFarmMachineSystem::config()->getSiteNumWithMachineFID(kMachine), 2);
