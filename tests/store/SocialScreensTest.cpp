@@ -296,3 +296,34 @@ TEST_F(SocialScreens, TheInvitationsAskTheHostToInvite)
     ASSERT_TRUE(play("wait 0.2 \n tap onLoginFB"));
     EXPECT_EQ(invitations, 2);
 }
+
+TEST_F(SocialScreens, MalformedAnswersAndLongOrForeignNamesBreakNoScreen)
+{
+    startGameWithoutTutorial();
+    ASSERT_TRUE(play("tap onUpPanel \n wait 1.2 \n tap onGift \n wait 1.2"));
+    CFacebookLeaderBoardLayer* board =
+        CFacebookLeaderBoardLayer::createLeaderBoard(director().getRunningScene(), {}, kSortedByNormalOrder);
+    for (const std::string_view answer :
+         {R"({"friends": "none"})", R"({"friends": [{"name": "no id"}, 7, null]})", "not json", R"([])",
+          R"({"friends": [{"id": "x", "name": "李小龍的農場朋友們和他們的雞"},
+                          {"id": "y", "name": "Bartholomew Fitzwilliam-Oakenshield the Third of Lower Meadow"}]})"})
+        natives::onGetFacebookAllFriendsNative(answer);
+    for (const std::string_view answer :
+         {R"({"data": {"FbID": "x"}})", R"({"data": [{"FbID": "x", "Level": "many", "custom": 3}]})",
+          R"({"data": [{"FbID": "x", "Level": 30, "custom": {"normalOrderScore": 90}}, {"FbID": "y", "Level": 2}]})"})
+        natives::onGetRankingDataWithFIDsNative(answer);
+    for (const std::string_view answer :
+         {R"({"messages": {"request_id": "r"}})", R"({"messages": [{"sender_uid": "x"}, "text"]})",
+          R"({"messages": [{"request_id": "r1", "sender_uid": "x"}]})"})
+        natives::onGetFacebookMessageDataNative(answer);
+    ASSERT_TRUE(play("wait 0.5"));
+    shot("social_foreign_names");
+
+    EXPECT_EQ(board->getCellCount(), 3);
+    EXPECT_THAT(drive::textsOf(*board->getTable()), Contains(StartsWith("李小龍")));
+    EXPECT_THAT(drive::textsOf(*CFacebookGiftLayer::getInstance()->getTable()),
+                Contains("李小龍的農場朋友們和他們的雞"));
+    const int64_t before = chips();
+    ASSERT_TRUE(play("tap onCollect"));
+    EXPECT_EQ(chips(), before + CFacebookGiftLayer::kGiftChips);
+}
