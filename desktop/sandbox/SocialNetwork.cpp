@@ -102,10 +102,10 @@ SocialNetwork::SocialNetwork(Host& host) : m_host(host)
 
 std::string SocialNetwork::picturePath(NullableText id) const
 {
-    // Our own drawings stand in for profile pictures; no id means the player.
+    // Our own drawings stand in for profile pictures; no id, or an empty one, means the player.
     if (!isLoggedIn())
         return "";
-    const std::string_view person = id.value_or(kPlayerID);
+    const std::string_view person = id && !id->empty() ? *id : kPlayerID;
     const bool known =
         person == kPlayerID || std::ranges::any_of(kFriends, [&](const Friend& f) { return f.id == person; });
     return known ? fmt::format("fb_friend_{}.png", person) : "";
