@@ -179,6 +179,7 @@ bool CFacebookGiftLayer::collect(std::string_view requestID, Vec2 from)
     CGameData::saveGameData();
     notifications().post(kCollectedNotification, Value(from));
     CGameConfig::updateCoins(true);
+    m_fly->setFlyStartPos(from);
     m_fly->flyAnimate(1, kFlyingChips, CGameConfig::getCoinsWorldPos());
     CGameConfig::playSoundWithName("Freecoins.mp3");
     return true;
