@@ -74,6 +74,7 @@ private:
     void updateIapActivityStat();
     void updateAttendActivityState();
     void layoutActivityIcons();
+    void layoutActivityRail();
     void updateOrderButtonState();
 
     void onOrder();
@@ -107,6 +108,7 @@ private:
     engine::Ref<engine::Node> m_nodeTaskContent;
     engine::Ref<engine::MenuItem> btn_toTask;
     engine::Ref<engine::Node> m_nodeAttendActivity;
+    engine::Ref<engine::Sprite> m_spriteActivityRail;
     engine::Ref<engine::Sprite> m_spriteAttendActivityTip;
 
     int m_lobbyType = kLobbyHomeFarm;
