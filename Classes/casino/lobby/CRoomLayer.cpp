@@ -266,7 +266,11 @@ void CRoomLayer::toPlay()
     case kRoomUnbuilt:
         if (m_fid == kMineMachineFID) {
             CMineUnlockLayer* popup = CMineUnlockLayer::create();
-            popup->setUnlockFunc([tile = Ref<CRoomLayer>(this)] { tile->startBuildMachine(); });
+            // The spending reached in the store is the price: no farm coins are taken.
+            popup->setUnlockFunc([tile = Ref<CRoomLayer>(this)] {
+                if (builds()->getBuildingStatusWithSlotMachineFID(tile->m_fid) == kBuildingStatusWasteland)
+                    tile->beginBuilding();
+            });
             popup->show(nullptr);
         } else {
             const std::string name = CGameConfig::getLocalizedString(tables()->getMachineNameWithFID(m_fid));
