@@ -420,8 +420,9 @@ void CFarmBuilding::updateBuilding(float /*seconds*/)
         if (m_transitionPending)
             return;
         removeChildByTag(kDownloadSignTag);
-        // The bar exists only once the display has been built.
-        if (m_progressBar && status != kBuildingStatusBuilding)
+        // The bar exists only once the display has been built. While the art is still on its way the download
+        // percentage takes the bar, even from a construction countdown.
+        if (m_progressBar && (status != kBuildingStatusBuilding || !m_loadComplete))
             m_progressBar->updateProgress(getDownloadProgress());
         if (arrived) {
             m_transitionPending = true;

@@ -1,5 +1,6 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "core/bridge/SNSGameHelper.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "events/ship/CLimitedOrderSystem.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr int kChickenCoop = 12;
 constexpr int kDairy = 26;
 constexpr int kWharf = 42;
+// A slot machine whose art is downloaded (level 33, 8000 farm coins, 5400 s).
+constexpr int kCreepyCauldron = 9;
 constexpr int kTrain = 61;
 // The Bakery's building, whose bread comes 5 at a time, and its first product.
 constexpr int kBakeryBuilding = 4;
@@ -137,6 +140,29 @@ TEST_F(FarmMap, TheSpeedUpChargesOnlyWhileTheBuildingIsUnderConstruction)
     wait(1.5);
     EXPECT_EQ(dairy.getBuildingStatus(), kBuildingStatusBuilt);
     EXPECT_EQ(dairy.getProgressBar(), nullptr);
+}
+
+TEST_F(FarmMap, WhileTheArtIsOnItsWayTheBarCountsTheDownloadAndThenTheConstruction)
+{
+    bool onDevice = false;
+    answer(SNSGameHelper_isDownloadFileExists, [&onDevice](NullableText) { return onDevice; });
+    answer(SNSGameHelper_downloadRemoteFile, [](NullableText) { return true; });
+    openFarm(R"({"level": "40", "farmcoins": "8000"})");
+    const int fid = CFarmBuildSystem::config()->getFarmBuildingFID(kFarmCategorySlotMachine, kCreepyCauldron);
+    auto& cauldron = object<CFarmBuilding>(fid);
+    cauldron.openBuilding();
+    ASSERT_EQ(buildingStatus(fid), kBuildingStatusBuilding);
+    CGameData::updateRemoteFileDownloadProgress("room_9", 40);
+    wait(1.1);
+    ASSERT_NE(cauldron.getProgressBar(), nullptr);
+    EXPECT_FLOAT_EQ(cauldron.getProgressBar()->getPercentage(), 40);
+
+    // Once the art is there, the bar goes back to the 5400 s of building, and the speed-up to its price.
+    onDevice = true;
+    wait(1.1);
+    ASSERT_NE(cauldron.getProgressBar(), nullptr);
+    EXPECT_LT(cauldron.getProgressBar()->getPercentage(), 1);
+    EXPECT_GT(cauldron.getProgressBar()->getSecondsLeft(), 5390);
 }
 
 TEST_F(FarmMap, ALockedPlotShowsItsLevelAndOffersNothing)
