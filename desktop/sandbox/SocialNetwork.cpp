@@ -12,6 +12,7 @@ namespace desktop::sandbox {
 namespace {
 
 constexpr const char* kTitle = "Sandbox Friends";
+constexpr std::string_view kPlayerID = "1000";
 constexpr std::string_view kLoggedInKey = "social/loggedIn";
 
 struct Friend {
@@ -72,8 +73,9 @@ SocialNetwork::SocialNetwork(Host& host) : m_host(host)
 {
     HostMethods& methods = host.methods;
     methods.on(SNSGameHelper_isFacebookLogin, this, &SocialNetwork::isLoggedIn);
-    methods.on(SNSGameHelper_getFacebookUid, [this] { return isLoggedIn() ? "1000" : ""; });
+    methods.on(SNSGameHelper_getFacebookUid, [this] { return isLoggedIn() ? std::string(kPlayerID) : ""; });
     methods.on(SNSGameHelper_getFacebookUserName, [this] { return isLoggedIn() ? "You" : ""; });
+    methods.on(SNSGameHelper_getFBImagePath, [this](NullableText id) { return picturePath(id); });
     methods.on(SNSGameHelper_connectFacebook, this, &SocialNetwork::logIn);
     methods.on(SNSGameHelper_disconnectFacebook, this, &SocialNetwork::logOut);
 
@@ -96,6 +98,17 @@ SocialNetwork::SocialNetwork(Host& host) : m_host(host)
     const auto thank = [&] { host.dialogs.tell(kTitle, "Your sample friends thank you for the gift."); };
     methods.on(SNSGameHelper_sendGiftToFriends, thank);
     methods.on(SNSGameHelper_getCanSendGiftFriends, thank);
+}
+
+std::string SocialNetwork::picturePath(NullableText id) const
+{
+    // Our own drawings stand in for profile pictures; no id, or an empty one, means the player.
+    if (!isLoggedIn())
+        return "";
+    const std::string_view person = id && !id->empty() ? *id : kPlayerID;
+    const bool known =
+        person == kPlayerID || std::ranges::any_of(kFriends, [&](const Friend& f) { return f.id == person; });
+    return known ? fmt::format("fb_friend_{}.png", person) : "";
 }
 
 bool SocialNetwork::isLoggedIn() const { return m_host.profile->getInt(kLoggedInKey) != 0; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/bridge/HostValue.h"
 #include "desktop/Host.h"
 
 namespace desktop::sandbox {
@@ -11,6 +12,7 @@ public:
 
 private:
     bool isLoggedIn() const;
+    std::string picturePath(NullableText id) const;
     void logIn();
     void logOut();
     void sendGifts() const;

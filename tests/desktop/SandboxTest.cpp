@@ -111,8 +111,15 @@ TEST_F(Sandbox, FriendsComeWithScoresAndADailyGift)
 {
     startRules();
     CFBSystem* social = CFBSystem::config();
+    EXPECT_EQ(SNSFunction_getFBImagePath({}), "");
     CFBSystem::connectFB();
     press(kAgree);
+    // Each friend and the player have a portrait that is packed with the game; a stranger has none.
+    for (const auto& [id, picture] :
+         {std::pair{"", "fb_friend_1000.png"}, {"1003", "fb_friend_1003.png"}, {"42", ""}}) {
+        EXPECT_EQ(SNSFunction_getFBImagePath(id), picture) << id;
+        EXPECT_TRUE(*picture == 0 || files().exists(picture)) << id;
+    }
     CFBSystem::getFBInfo();
     step(3);
     EXPECT_EQ(social->getOneSortedFriendInfo(kSortedByNormalOrder, 0).name, "Hazel Meadows");

@@ -250,10 +250,16 @@ TEST_F(StoreDialogs, SigningUpByEmailPaysOnReturnAndRetiresTheOffer)
     ASSERT_TRUE(play("answer 1 \n wait 1 \n tap CSendingioLayer/onClose \n await gone CSendingioLayer \n"
                      "tap CSettingLayer/onClose \n await gone CSettingLayer"));
 
-    server.signUp("Zoë/1", 2500);
-    skip(60);
+    // Let the checks made while the dialogs were open finish first, or one of them may answer for the time before.
     engine::httpClient().waitUntilIdle();
     wait(1);
+    server.signUp("Zoë/1", 2500);
+    skip(60);
+    // The status answer sends the claim, whose answer pays: each takes its own round trip.
+    for (int round = 0; round < 20 && CGameData::data()->getCoins() != 2500; ++round) {
+        engine::httpClient().waitUntilIdle();
+        wait(0.5);
+    }
     EXPECT_EQ(CGameData::data()->getCoins(), 2500);
     EXPECT_THAT(calls("showAlert"), Contains(HasSubstr("You have earned 2500 Gleanor Slot Chips by email.")));
     EXPECT_EQ(storedSave().getRecord("nsendingio").getString("rewardCount"), "2500") << "saved with the chips";

@@ -153,16 +153,22 @@ protected:
             name, [&](const Image& shot) { return differenceBetween(twin, shot, pixels, slack) < kSameLook; });
     }
 
-    /// Waits for the map to zoom away from `before` and come to rest; answers the zoom it then shows.
+    /// Waits for the map to zoom away from `before` and come to rest; answers the zoom it then shows. A busy machine
+    /// may draw no new frame between two pictures, so the map must hold still for longer than the wheel's glide.
     static float waitForZoom(const WindowedProgram& window, const Image& before, Vec2 centre, float radius)
     {
+        constexpr auto kStillFor = std::chrono::milliseconds(500);
         std::optional<Image> last;
+        std::optional<std::chrono::steady_clock::time_point> stillSince;
         float zoom = 1;
         window.waitForPicture("farm-window-zoom", [&](const Image& shot) {
-            const bool resting = last && std::abs(measureZoom(*last, shot, centre, radius) - 1) < 0.01f;
+            const auto now = std::chrono::steady_clock::now();
+            const bool still = last && std::abs(measureZoom(*last, shot, centre, radius) - 1) < 0.005f;
+            if (!still || !stillSince)
+                stillSince = now;
             last = shot;
             zoom = measureZoom(before, shot, centre, radius);
-            return resting && std::abs(zoom - 1) > 0.05f;
+            return still && now - *stillSince >= kStillFor && std::abs(zoom - 1) > 0.05f;
         });
         return zoom;
     }

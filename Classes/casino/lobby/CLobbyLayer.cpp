@@ -31,6 +31,7 @@
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "store/account/CLoginDialog.h"
 #include "store/facebook/CFBSystem.h"
+#include "store/facebook/CFacebookPanelLayer.h"
 #include "store/offer/CIapActivityLayer.h"
 #include "store/offer/CIapActivitySystem.h"
 #include "ui/CTipUpdateNode.h"
@@ -158,7 +159,7 @@ void CLobbyLayer::initWithLobbyType(int lobbyType)
     CGameData::data()->farmSceneMark = kSceneLobby;
     schedule(&CLobbyLayer::updatePerSecond, 1.0f);
     updatePerSecond();
-    notBuilt("CFacebookPanelLayer"); // addChild(CFacebookPanelLayer::create())
+    addChild(CFacebookPanelLayer::createLayer());
     SNSFunction_submitLeaderboardScore("chipsboard", CGameData::data()->getCoins());
 }
 

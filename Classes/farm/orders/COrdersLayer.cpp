@@ -3,7 +3,6 @@
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/actions/Actions.h"
@@ -14,6 +13,7 @@
 #include "farm/orders/COrderSystem.h"
 #include "farm/products/CProductNode.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "store/facebook/CFacebookLeaderBoardLayer.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/dialogs/CResDialogLayer.h"
 #include "ui/fly/CFarmGetResEffect.h"
@@ -234,7 +234,7 @@ void COrdersLayer::initLayer()
     GameUtils::setButtonSelectImage(m_btnClose);
     m_spriteCompleted->setZOrder(2);
     resetAllOrder(false);
-    notBuilt("CFacebookLeaderBoardLayer"); // createLeaderBoard(m_spriteBg, autoPosition(697, 21), 3)
+    CFacebookLeaderBoardLayer::createLeaderBoard(m_spriteBg, CGameConfig::autoPosition(697, 21), kSortedByNormalOrder);
     notifications().addObserver(this, CTasksActivitySystem::kEndNotification, &COrdersLayer::onActivityEnd);
 }
 

@@ -31,7 +31,7 @@ void CFlyEffectLayer2::updateFlyAnimate()
 {
     for (const int type : {kFlyChips, kFlyGems, kFlyExp}) {
         for (int& pending = m_bursts[indexOf(type)].pending; pending > 0; --pending)
-            m_poppers.emplace_back(batch(), getFlyStartPos(), getFlyImageName(type), type, 1);
+            m_poppers.emplace_back(batch(), m_start.value_or(getFlyStartPos()), getFlyImageName(type), type, 1);
     }
 
     m_poppers.remove_if([this](const PopAndWait& pop) {

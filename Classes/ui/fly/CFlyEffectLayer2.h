@@ -5,6 +5,7 @@
 #include "ui/fly/PopFlyTwoPos.h"
 
 #include <list>
+#include <optional>
 
 /// Bursts of chips, gems or stars that spring from the bottom of the screen and fly to a counter. It only shows them:
 /// the caller credits the reward.
@@ -17,6 +18,9 @@ public:
 
     static std::string_view getFlyImageName(int type);
     static engine::Vec2 getFlyStartPos();
+
+    /// Where the icons of later bursts rise from, in place of the usual point low in the middle of the screen.
+    void setFlyStartPos(engine::Vec2 start) { m_start = start; }
     engine::Vec2 getFlyEndPos(int type) const { return m_bursts[indexOf(type)].end; }
 
     void update(float) override { updateFlyAnimate(); }
@@ -33,6 +37,7 @@ private:
     void updateFlyAnimate();
 
     std::array<Burst, 3> m_bursts;
+    std::optional<engine::Vec2> m_start;
     std::list<PopAndWait> m_poppers;
     std::list<PopFlyTwoPos> m_flyers;
 };
