@@ -83,7 +83,8 @@ void CSpecialWinLayer::hideIcon()
 
 void CSpecialWinLayer::hideLayer()
 {
-    m_bgLayer->runAction(sequence(fadeTo(kFadeSeconds, 0), call(this, &CSpecialWinLayer::hideIcon)));
+    // Fading out is a way to dismiss the popup without handing back to the screen.
+    m_bgLayer->runAction(sequence(fadeTo(kFadeSeconds, 0), call([this] { removeFromParent(); })));
 }
 
 CSpecialWinLayer2* CSpecialWinLayer2::showWithImgName(Node* parent, std::string_view frameName, const Callback& done)
@@ -141,5 +142,5 @@ void CSpecialWinLayer2::hideIcon()
 
 void CSpecialWinLayer2::hideLayer()
 {
-    m_shade->runAction(sequence(fadeTo(kFadeSeconds, 0), call(this, &CSpecialWinLayer2::hideIcon)));
+    m_shade->runAction(sequence(fadeTo(kFadeSeconds, 0), call([this] { removeFromParent(); })));
 }

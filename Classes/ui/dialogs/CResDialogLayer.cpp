@@ -125,8 +125,11 @@ void CResDialogLayer::setGameRes(const std::vector<Amount>& missing)
 
         Label* label = i == 0 ? m_labelResNum.get() : addCountLabel();
         GameUtils::setFormatValueWithLabel(label, missing[i].count);
-        label->setPositionX(icon->getPosition().x);
-        label->setScale(layout.countScale);
+        // A single count keeps the place and size the scene file gives it.
+        if (count > 1) {
+            label->setPositionX(icon->getPosition().x);
+            label->setScale(layout.countScale);
+        }
     }
 }
 

@@ -156,6 +156,14 @@ TEST_F(WinPopups, AWonItemPopsForOneSecondAndCannotBeCutShort)
     shot("special_win_gems");
     wait(0.7);
     EXPECT_FALSE(gems->getParent());
+
+    // Fading the popup out dismisses it without handing back to the screen.
+    const Ref<CSpecialWinLayer> dismissed = CSpecialWinLayer::showWithFID(parent, 1002, m_count);
+    dismissed->hideLayer();
+    wait(0.6);
+    EXPECT_FALSE(dismissed->getParent());
+    wait(1);
+    EXPECT_EQ(m_calls, 1);
 }
 
 TEST_F(WinPopups, ASaveArrivingUnderThePopupsHarmsNone)
