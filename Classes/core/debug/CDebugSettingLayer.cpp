@@ -5,6 +5,7 @@
 #include "core/NotBuilt.h"
 #include "engine/base/Log.h"
 #include "events/dailylogin/CDailyLoginSystem.h"
+#include "events/updatebonus/CUpdateBonusLayer.h"
 
 using namespace engine;
 
@@ -81,7 +82,7 @@ void CDebugSettingLayer::bind(SceneBindings& scene)
     scene.onTap("onDebugAdd500dao", [] { addPayment(500000); });
     scene.onTap("onIapLotteryActivity", [] { notBuilt("CIapLotteryActivityLayer"); });
     scene.onTap("onIapLotteryActivityGame", [] { notBuilt("CIapLotteryActivityGameLayer"); });
-    scene.onTap("onDebugShowUpdateMsg", [] { notBuilt("CUpdateBonusLayer"); });
+    scene.onTap("onDebugShowUpdateMsg", [] { CUpdateBonusLayer::showUpdateBonusLayer(); });
     scene.onTap("onDebugCleanSavedData", this, &CDebugSettingLayer::onDebugCleanSavedData);
     scene.onTap("onDebugFaceBook", [] {});
 }

@@ -8,10 +8,12 @@
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/tilemap/TileMap.h"
+#include "events/attendance/CAttendanceLayer.h"
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
 #include "events/tasks/CTasksActivitySystem.h"
+#include "events/updatebonus/CUpdateBonusLayer.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
@@ -521,7 +523,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
             notBuilt("CWheelGameLayer"); // CWheelGameLayer::showWheelLayer()
         }
         return;
-    case kUpdateStand: notBuilt("CUpdateBonusLayer"); return; // CUpdateBonusLayer::showUpdateBonusLayer()
+    case kUpdateStand: CUpdateBonusLayer::showUpdateBonusLayer(); return;
     default: break;
     }
     if (isActivityNPC()) {
@@ -537,7 +539,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
         break;
     case kAttendance:
         if (CAttendanceSystem::config()->isActivityValid())
-            notBuilt("CAttendanceLayer"); // CAttendanceLayer::create()->show(nullptr)
+            CAttendanceLayer::create()->show(nullptr);
         break;
     default: break;
     }
