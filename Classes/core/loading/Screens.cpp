@@ -6,9 +6,11 @@
 #include "casino/lobby/CLobbyLayer.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/slots/CGameLayer.h"
+#include "casino/slots/CGameLayer2.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
+#include "events/wheel/CWheelGameLayer.h"
 #include "farm/scene/CFarmLayer.h"
 
 using namespace engine;
@@ -25,8 +27,8 @@ Node* createSlotScreen()
 {
     const CSlotMachine* machine = CGameData::data()->getSlotMachine();
     if (machine && machine->getMachineType() == kMachineFireAndIce)
-        notBuilt("CGameLayer2"); // return CGameLayer2::createLayer();
-    else if (machine)
+        return CGameLayer2::createLayer();
+    if (machine)
         return CGameLayer::createLayer();
     return nullptr;
 }
@@ -34,9 +36,7 @@ Node* createSlotScreen()
 Node* createSmallGame(int type)
 {
     switch (type) {
-    case kSmallGameWheel:
-        notBuilt("CWheelGameLayer"); // return CWheelGameLayer::createLayer();
-        return nullptr;
+    case kSmallGameWheel: return CWheelGameLayer::createLayer();
     case kSmallGameWatering: return CWateringGameLayer::create();
     case kSmallGameGuessWhereIs: return CGuessWhereIs::create();
     case kSmallGameBeatMole: return CBeatMoleGameLayer::create();

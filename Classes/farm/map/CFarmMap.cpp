@@ -14,6 +14,9 @@
 #include "events/collection/CFarmActivityExtraSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/plane/CFarmAirplane.h"
+#include "events/ship/CFarmShip.h"
+#include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
@@ -251,8 +254,8 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kTrain: return CFarmTrain::create(record);
     case kOrderPanel: return CFarmOrderPanel::create(record);
     case kPlayerShop: return CFarmBuildingPlayerShop::create(record);
-    case kShip: notBuilt("CFarmShip"); break;
-    case kPlane: notBuilt("CFarmAirplane"); break;
+    case kShip: return CFarmShip::create(record);
+    case kPlane: return CFarmAirplane::create(record);
     case kLotteryStand: notBuilt("CFarmObjectLotteryNPC"); break;
     case kDog: notBuilt("CFarmObjectDog"); break;
     case kChest: notBuilt("CFarmObjectGift"); break;
@@ -663,7 +666,7 @@ void CFarmMap::showShipReminders()
                                           "spins. Time is running out so you’d better hurry!"));
         alert->setOnOKCallFunc([] { CLimitedOrderSystem::config()->setHasShowRemainTimeAlert(); });
     } else if (!ships->isShowNews()) {
-        notBuilt("CLimitedOrderNewsLayer"); // CLimitedOrderNewsLayer::popLayer()
+        CLimitedOrderNewsLayer::popLayer();
     }
 }
 
