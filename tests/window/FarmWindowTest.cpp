@@ -89,6 +89,13 @@ protected:
     /// Opens the farm in both by a click on the lobby's button.
     testing::AssertionResult openFarm(WindowedProgram& window)
     {
+        // Above level 1 both open with the gift of the day, which the player takes first.
+        if (shown("CDailyLoginLayer")) {
+            if (testing::AssertionResult taken = clickInBoth(window, "onClollectReward"); !taken)
+                return taken;
+            if (testing::AssertionResult gone = play("await gone CDailyLoginLayer \n wait 1"); !gone)
+                return gone;
+        }
         if (testing::AssertionResult clicked = clickInBoth(window, "onFarm"); !clicked)
             return clicked;
         if (testing::AssertionResult played = play("await shown CFarmLayer \n await gone CLoadingLayer"); !played)

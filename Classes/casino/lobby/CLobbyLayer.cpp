@@ -18,8 +18,10 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "events/attendance/CAttendanceLayer.h"
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
+#include "events/dailylogin/CDailyLoginLayer.h"
 #include "events/dailylogin/CDailyLoginSystem.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
@@ -516,7 +518,9 @@ void CLobbyLayer::checkForShowDialog()
     if (data->getLevel() > 1) {
         bool shown = false;
         if (CDailyLoginSystem::config()->getDLDataProperty("isClollectedReward") == 0) {
-            notBuilt("CDailyLoginLayer"); // given the lobby, which it pays through collectDailyBouns
+            CDailyLoginLayer* gift = CDailyLoginLayer::create();
+            gift->setLobby(this);
+            gift->show(this);
             shown = true;
         } else {
             shown = checkForLoginDialog();
@@ -601,5 +605,5 @@ void CLobbyLayer::onToTaskCall()
     notBuilt("CTaskDailyLayer"); // CTaskDailyLayer::showTaskDailyLayer()
 }
 
-void CLobbyLayer::onAttendActivity() { notBuilt("CAttendanceLayer"); } // CAttendanceLayer::create()->show(null)
+void CLobbyLayer::onAttendActivity() { CAttendanceLayer::create()->show(nullptr); }
 void CLobbyLayer::onDebugSetting() { director().getRunningScene()->addChild(CDebugSettingLayer::createLayer()); }

@@ -7,6 +7,7 @@
 #include "events/dailylogin/CDailyLoginSystem.h"
 #include "events/iaplottery/CIapLotteryActivityGameLayer.h"
 #include "events/iaplottery/CIapLotteryActivityLayer.h"
+#include "events/updatebonus/CUpdateBonusLayer.h"
 
 using namespace engine;
 
@@ -83,7 +84,7 @@ void CDebugSettingLayer::bind(SceneBindings& scene)
     scene.onTap("onDebugAdd500dao", [] { addPayment(500000); });
     scene.onTap("onIapLotteryActivity", [] { CIapLotteryActivityLayer::popLayer(); });
     scene.onTap("onIapLotteryActivityGame", [] { CIapLotteryActivityGameLayer::popLayer(); });
-    scene.onTap("onDebugShowUpdateMsg", [] { notBuilt("CUpdateBonusLayer"); });
+    scene.onTap("onDebugShowUpdateMsg", [] { CUpdateBonusLayer::showUpdateBonusLayer(); });
     scene.onTap("onDebugCleanSavedData", this, &CDebugSettingLayer::onDebugCleanSavedData);
     scene.onTap("onDebugFaceBook", [] {});
 }

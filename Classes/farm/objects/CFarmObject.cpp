@@ -8,12 +8,14 @@
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/tilemap/TileMap.h"
+#include "events/attendance/CAttendanceLayer.h"
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
+#include "events/updatebonus/CUpdateBonusLayer.h"
 #include "events/wheel/CWheelGameLayer.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
@@ -527,7 +529,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
             CWheelGameLayer::showWheelLayer();
         }
         return;
-    case kUpdateStand: notBuilt("CUpdateBonusLayer"); return; // CUpdateBonusLayer::showUpdateBonusLayer()
+    case kUpdateStand: CUpdateBonusLayer::showUpdateBonusLayer(); return;
     default: break;
     }
     if (isActivityNPC()) {
@@ -543,7 +545,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
         break;
     case kAttendance:
         if (CAttendanceSystem::config()->isActivityValid())
-            notBuilt("CAttendanceLayer"); // CAttendanceLayer::create()->show(nullptr)
+            CAttendanceLayer::create()->show(nullptr);
         break;
     default: break;
     }

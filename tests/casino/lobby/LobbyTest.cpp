@@ -35,11 +35,12 @@ protected:
         row->setOffset({row->getMinOffset().x, row->getOffset().y});
     }
 
-    /// Above level 1 the lobby opens with the notice of the update's bonus gems, which the player dismisses.
+    /// Above level 1 the lobby opens with the notice of the update's bonus gems, which the player dismisses, and the
+    /// gift of the day, which the player takes.
     void enterLobby(std::string_view changes)
     {
         startGameWithoutTutorial(changes);
-        ASSERT_TRUE(play("wait 1 \n answer 1 \n wait 0.5"));
+        ASSERT_TRUE(play("wait 1 \n answer 1 \n tap onClollectReward \n await gone CDailyLoginLayer \n wait 0.5"));
         ASSERT_NE(CLobbyLayer::getInstance(), nullptr);
     }
 
@@ -207,8 +208,10 @@ TEST_F(Lobby, TheWorldTileLeadsToTheTownLobbyAndBack)
     ASSERT_NE(CLobbyLayer::getInstance(), nullptr);
     EXPECT_EQ(CLobbyLayer::getInstance()->getLobbyType(), kLobbyTown);
     shot("lobby_town");
-    ASSERT_TRUE(
-        play("await gone CLoadingLayer \n wait 1 \n tap CWorldChangeLayer \n wait 1 \n await gone CLoadingLayer"));
+    // With the gift of the day taken, the new lobby invites the player to log in; the player declines twice.
+    ASSERT_TRUE(play("await gone CLoadingLayer \n wait 1 \n tap CLoginDialog/onCancel \n wait 1 \n "
+                     "tap CSaveDataGuideDialog/onClose \n wait 1"));
+    ASSERT_TRUE(play("tap CWorldChangeLayer \n wait 1 \n await gone CLoadingLayer"));
     EXPECT_EQ(CLobbyLayer::getInstance()->getLobbyType(), kLobbyHomeFarm);
 }
 
