@@ -50,6 +50,8 @@ constexpr float kTileWidth = 390;
 constexpr float kTileHeight = 505;
 constexpr float kTileGap = 20;
 constexpr float kTileStep = 410;
+constexpr float kRailMargin = 10;
+constexpr float kSaleLabelRoom = 26;
 constexpr float kSmallDeviceTileScale = 0.95f;
 
 constexpr int kFirstRoomGuideStep = 1;
@@ -119,6 +121,7 @@ void CLobbyLayer::bind(SceneBindings& scene)
     scene.member("m_nodeTaskContent", m_nodeTaskContent);
     scene.member("btn_toTask", btn_toTask);
     scene.member("m_nodeAttendActivity", m_nodeAttendActivity);
+    scene.member("m_spriteActivityRail", m_spriteActivityRail);
     scene.member("m_spriteAttendActivityTip", m_spriteAttendActivityTip);
     scene.onTap("onCollectBouns", this, &CLobbyLayer::onCollectBouns);
     scene.onTap("onOrder", this, &CLobbyLayer::onOrder);
@@ -411,6 +414,38 @@ void CLobbyLayer::layoutActivityIcons()
         icon->setPositionY(anchors[shown] + CGameConfig::autoLength(2) * static_cast<float>(shown + 1));
         ++shown;
     }
+    layoutActivityRail();
+}
+
+void CLobbyLayer::layoutActivityRail()
+{
+    // Around the shown events' pictures, and the offer's time left below its own.
+    float top = 0;
+    float bottom = 0;
+    bool any = false;
+    const auto include = [&](Node* icon, Node* picture, float below) {
+        if (!icon->isVisible() || !picture || !picture->isVisible())
+            return;
+        const Rect box = picture->getWorldBoundingBox();
+        top = any ? std::max(top, box.top()) : box.top();
+        bottom = any ? std::min(bottom, box.bottom() - below) : box.bottom() - below;
+        any = true;
+    };
+    include(m_nodeSaleContent, m_btnIapActitivy, CGameConfig::autoLength(kSaleLabelRoom));
+    include(m_nodeTaskContent, btn_toTask, 0);
+    const auto& attendance = m_nodeAttendActivity->getChildren();
+    include(m_nodeAttendActivity, attendance.empty() ? nullptr : attendance.front().get(), 0);
+    m_spriteActivityRail->setVisible(any);
+    if (!any)
+        return;
+    const float margin = CGameConfig::autoLength(kRailMargin);
+    const Node* parent = m_spriteActivityRail->getParent();
+    const Vec2 low = parent->convertToNodeSpace({0, bottom - margin});
+    const Vec2 high = parent->convertToNodeSpace({0, top + margin});
+    Size size = m_spriteActivityRail->getContentSize();
+    size.height = high.y - low.y;
+    m_spriteActivityRail->setContentSize(size);
+    m_spriteActivityRail->setPositionY((low.y + high.y) / 2);
 }
 
 void CLobbyLayer::updateOrderButtonState()

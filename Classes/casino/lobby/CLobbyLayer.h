@@ -75,6 +75,7 @@ private:
     void updateIapActivityStat();
     void updateAttendActivityState();
     void layoutActivityIcons();
+    void layoutActivityRail();
     void updateOrderButtonState();
 
     void onOrder();
@@ -108,6 +109,7 @@ private:
     engine::Ref<engine::Node> m_nodeTaskContent;
     engine::Ref<engine::MenuItem> btn_toTask;
     engine::Ref<engine::Node> m_nodeAttendActivity;
+    engine::Ref<engine::Sprite> m_spriteActivityRail;
     engine::Ref<engine::Sprite> m_spriteAttendActivityTip;
     engine::Ref<CTasksActivityButton> m_tasksActivityButton;
     engine::Ref<CIapLotteryActivityButton> m_iapLotteryActivityButton;

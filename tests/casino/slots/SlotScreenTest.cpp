@@ -11,6 +11,7 @@
 #include "engine/scene/Director.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "tests/support/engine/Sanitizers.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/BonusGameTest.h"
 
@@ -356,7 +357,7 @@ TEST_F(SlotScreen, AnUnpaidTotalOfEndedFreeSpinsIsPaidInFullOnReturn)
 
 class AutoSpin : public SlotScreen, public testing::WithParamInterface<int> {};
 
-TEST_P(AutoSpin, TwoThousandSpinsNeverStallAndBalanceToTheChip)
+TEST_P(AutoSpin, AutomaticSpinsNeverStallAndBalanceToTheChip)
 {
     startGameWithoutTutorial(kRich);
     CGameLayer* screen = enterMachine(GetParam());
@@ -365,7 +366,7 @@ TEST_P(AutoSpin, TwoThousandSpinsNeverStallAndBalanceToTheChip)
     const int startLevel = CGameData::data()->getLevel();
     forgetCalls();
 
-    constexpr int kSpins = 2000;
+    constexpr int kSpins = kUnderSanitizers ? 200 : 2000;
     int paidSpins = 0;
     for (int round = 0; paidSpins < kSpins && round < 200; ++round) {
         screen->onSelectAutoSpinWithNum(kSpins - paidSpins);

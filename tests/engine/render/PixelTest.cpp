@@ -236,3 +236,14 @@ TEST_F(Pixels, MoreQuadsThanIndicesCanNameAreAllDrawn)
     EXPECT_EQ(seen(), Rows{"RB"});
     EXPECT_EQ(seen(), Rows{"RB"}) << "the next frame starts from the first quad again";
 }
+
+TEST_F(Pixels, ATranslucentShadeDarkensWhatLiesBelow)
+{
+    open({4, 1});
+    put(LayerColor::create({200, 200, 200}, kOpaque));
+    put(Sprite::create(frameOf({"RG"})), {0, 0});
+    put(LayerColor::create({0, 0, 0}, 128));
+
+    EXPECT_THAT(takeScreenshot().value().pixels, testing::ElementsAre(IsAbout(127, 0, 0), IsAbout(0, 127, 0),
+                                                                      IsAbout(100, 100, 100), IsAbout(100, 100, 100)));
+}
