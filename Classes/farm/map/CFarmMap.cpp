@@ -14,6 +14,7 @@
 #include "events/collection/CFarmActivityExtraSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/lottery/CFarmObjectLotteryNPC.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
@@ -253,7 +254,7 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kPlayerShop: return CFarmBuildingPlayerShop::create(record);
     case kShip: notBuilt("CFarmShip"); break;
     case kPlane: notBuilt("CFarmAirplane"); break;
-    case kLotteryStand: notBuilt("CFarmObjectLotteryNPC"); break;
+    case kLotteryStand: return CFarmObjectLotteryNPC::create(record);
     case kDog: notBuilt("CFarmObjectDog"); break;
     case kChest: notBuilt("CFarmObjectGift"); break;
     default:
