@@ -21,6 +21,7 @@
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/dailylogin/CDailyLoginSystem.h"
+#include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/tasks/CTasksActivitySystem.h"
@@ -545,7 +546,7 @@ void CLobbyLayer::checkForShowDialog()
             return;
         }
         if (ship->isShowNews() == 0) {
-            notBuilt("CLimitedOrderNewsLayer"); // CLimitedOrderNewsLayer::popLayer()
+            CLimitedOrderNewsLayer::popLayer();
             return;
         }
     }

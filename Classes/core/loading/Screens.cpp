@@ -10,6 +10,7 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
+#include "events/wheel/CWheelGameLayer.h"
 #include "farm/scene/CFarmLayer.h"
 
 using namespace engine;
@@ -35,9 +36,7 @@ Node* createSlotScreen()
 Node* createSmallGame(int type)
 {
     switch (type) {
-    case kSmallGameWheel:
-        notBuilt("CWheelGameLayer"); // return CWheelGameLayer::createLayer();
-        return nullptr;
+    case kSmallGameWheel: return CWheelGameLayer::createLayer();
     case kSmallGameWatering: return CWateringGameLayer::create();
     case kSmallGameGuessWhereIs: return CGuessWhereIs::create();
     case kSmallGameBeatMole: return CBeatMoleGameLayer::create();

@@ -15,6 +15,9 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
 #include "events/lottery/CFarmObjectLotteryNPC.h"
+#include "events/plane/CFarmAirplane.h"
+#include "events/ship/CFarmShip.h"
+#include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
@@ -252,8 +255,8 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kTrain: return CFarmTrain::create(record);
     case kOrderPanel: return CFarmOrderPanel::create(record);
     case kPlayerShop: return CFarmBuildingPlayerShop::create(record);
-    case kShip: notBuilt("CFarmShip"); break;
-    case kPlane: notBuilt("CFarmAirplane"); break;
+    case kShip: return CFarmShip::create(record);
+    case kPlane: return CFarmAirplane::create(record);
     case kLotteryStand: return CFarmObjectLotteryNPC::create(record);
     case kDog: notBuilt("CFarmObjectDog"); break;
     case kChest: notBuilt("CFarmObjectGift"); break;
@@ -664,7 +667,7 @@ void CFarmMap::showShipReminders()
                                           "spins. Time is running out so you’d better hurry!"));
         alert->setOnOKCallFunc([] { CLimitedOrderSystem::config()->setHasShowRemainTimeAlert(); });
     } else if (!ships->isShowNews()) {
-        notBuilt("CLimitedOrderNewsLayer"); // CLimitedOrderNewsLayer::popLayer()
+        CLimitedOrderNewsLayer::popLayer();
     }
 }
 

@@ -8,6 +8,8 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
 #include "events/plane/CAdvancedLimitedOrderSystem.h"
+#include "events/ship/CLimitedOrderLayer.h"
+#include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
@@ -141,9 +143,9 @@ void CFarmBuildingFunc::openFeature()
     switch (getType()) {
     case kWharf:
         if (CGameGuideSystem::config()->getGameGuideStatusWithFID(kShipGuideDoneStep) == kGuideDone)
-            notBuilt("CLimitedOrderLayer"); // CLimitedOrderLayer::popLayer()
+            CLimitedOrderLayer::popLayer();
         else
-            notBuilt("CLimitedOrderGuideLayer"); // CLimitedOrderGuideLayer::popLayer()
+            CLimitedOrderGuideLayer::popLayer();
         break;
     case kAirport: notBuilt("CAdvancedLimitedOrderLayer"); break; // CAdvancedLimitedOrderLayer::popLayer()
     case kTrainStation:
@@ -255,7 +257,7 @@ void CFarmBuildingFunc::onChangeStatusTransitionComplete()
 {
     m_ready = true;
     if (getType() == kWharf) {
-        notBuilt("CLimitedOrderGuideLayer"); // CLimitedOrderGuideLayer::popLayer()
+        CLimitedOrderGuideLayer::popLayer();
         if (CFarmMap* map = CFarmMap::getInstance())
             map->setMapTouchEnabled(true);
     }

@@ -11,7 +11,10 @@
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/ship/CFarmShip.h"
+#include "events/ship/CLimitedOrderLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
+#include "events/wheel/CWheelGameLayer.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
 #include "farm/map/CFarmMap.h"
@@ -512,13 +515,16 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
         if (!CFarmPlayerShop::openInstance())
             addToRunningScene(CFarmPlayerShop::getInstance());
         return;
-    case kShip: notBuilt("CFarmShip"); return; // the ship board when the ship is in port
+    case kShip:
+        if (const auto* ship = dynamic_cast<const CFarmShip*>(this); ship && ship->getIsStop())
+            CLimitedOrderLayer::popLayer();
+        return;
     case kPrizeWheel:
         if (farm && CGameData::data()->getLevel() < kWheelLevel) {
             if (CFarmMap* map = CFarmMap::getInstance())
                 CFarmAlertInfo::show(map->getContainer(), getPosition(), unlockText(kWheelLevel));
         } else {
-            notBuilt("CWheelGameLayer"); // CWheelGameLayer::showWheelLayer()
+            CWheelGameLayer::showWheelLayer();
         }
         return;
     case kUpdateStand: notBuilt("CUpdateBonusLayer"); return; // CUpdateBonusLayer::showUpdateBonusLayer()

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scenefile/SceneFile.h"
+#include "engine/widgets/ControlButton.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "events/ship/ShipOrder.h"
+#include "farm/products/CProductNode.h"
+#include "ui/popups/TouchBlockLayer.h"
+
+class CFarmMachineBar;
+class CFarmMachineItemCell;
+class MyControlStepper;
+
+/// The ship's cargo hold on the order board: the good asked for and how many units go aboard.
+class CLimitedOrderItemNode : public CProductNode {
+public:
+    static CLimitedOrderItemNode* create() { return engine::create<CLimitedOrderItemNode>(); }
+
+    CLimitedOrderItemNode();
+
+    void updateCell(int fid, int count);
+    bool isCollision(engine::Vec2 worldPoint) const;
+    void hideItemNode();
+
+    virtual int getResNum() const { return m_resNum; }
+    virtual void setResNum(int count) { m_resNum = count; }
+
+    engine::Label* getCountLabel() const { return m_labelNum; }
+
+private:
+    engine::Ref<engine::Label> m_labelNum;
+    float m_maxWidth = 0;
+    int m_resNum = 0;
+};
+
+/// The week's ship order: load it from the warehouse in parts, finish it with gems, or buy another. Each delivery
+/// pays prize-wheel tickets. The board shows the order it read last; one that the week's end, a purchase or another
+/// save has replaced takes no goods and no gems, and the board shows the current one instead.
+class CLimitedOrderLayer : public TouchBlockLayer, public engine::SceneOwner {
+public:
+    /// The live board, or a new one on the running scene; with the week's orders all done, the waiting popup instead.
+    static CLimitedOrderLayer* popLayer();
+    static CLimitedOrderLayer* getInstance();
+    static CLimitedOrderLayer* create() { return engine::create<CLimitedOrderLayer>(); }
+
+    CLimitedOrderLayer();
+    ~CLimitedOrderLayer() override;
+
+    virtual ShipOrder getOrderDict() const { return m_order; }
+    virtual void setOrderDict(const ShipOrder& order) { m_order = order; }
+
+    void updateLayer();
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
+
+    MyControlStepper* getStepper() const { return m_stepper; }
+    CLimitedOrderItemNode* getItemNode() const { return m_itemNode; }
+    CFarmMachineBar* getMachineBar() const { return m_machineBar; }
+
+    void onClose();
+    void onSubmit();
+    void onComplete();
+    void onRefresh();
+    void onOpenWheel();
+    void onClickBox();
+    void onRefreshOrders();
+
+private:
+    void bind(engine::SceneBindings& scene) override;
+    void initLayer();
+    void updateRemainTime(float seconds = 0);
+    void updateBonus();
+    void changeResNum();
+    /// False, after a refresh, when the order shown is no longer the week's current one.
+    bool checkCurrentOrder();
+    void completeOrder();
+    void refreshOrder();
+    void addProduct(int fid);
+    void closeMachineBar();
+    void cleanupLayer();
+    void hide();
+
+    engine::Ref<engine::LayerColor> m_layerBG;
+    engine::Ref<engine::Sprite> m_spriteContainer;
+    engine::Ref<engine::MenuItem> m_btnClose;
+    engine::Ref<engine::MenuItem> m_btnSubmit;
+    engine::Ref<engine::MenuItem> m_btnBox;
+    engine::Ref<engine::MenuItem> m_btnComplete;
+    engine::Ref<engine::MenuItem> m_btnOpenWheel;
+    engine::Ref<engine::MenuItem> m_btnRefresh;
+    engine::Ref<engine::Sprite> m_progressBG;
+    engine::Ref<engine::Sprite> m_progressFG;
+    engine::Ref<engine::Label> m_labelProgress;
+    engine::Ref<engine::Label> m_labelRemainTimeTitle;
+    engine::Ref<engine::Label> m_labelRemainTime;
+    engine::Ref<engine::Label> m_labelRemainNum;
+    engine::Ref<engine::Label> m_labelCompleteNeedGems;
+    engine::Ref<engine::ControlButton> m_btnRefreshOrders;
+    engine::Ref<engine::Sprite> m_spriteBonus;
+
+    engine::Ref<CLimitedOrderItemNode> m_itemNode;
+    engine::Ref<MyControlStepper> m_stepper;
+    engine::Ref<engine::ProgressTimer> m_progress;
+    engine::Ref<CFarmMachineBar> m_machineBar;
+    engine::Ref<CFarmMachineItemCell> m_selectedCell;
+    engine::Ref<CFarmMachineItemCell> m_draggedCell;
+    engine::Vec2 m_dragStart;
+    engine::Vec2 m_lastTouch;
+    bool m_moved = false;
+    bool m_closing = false;
+    ShipOrder m_order;
+};
