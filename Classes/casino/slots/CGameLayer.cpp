@@ -182,10 +182,7 @@ void CGameLayer::onEnter()
     if (!CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
         m_btnTask->setEnabled(false);
         m_btnTask->setVisible(false);
-        if (!m_tasksActivityButton) {
-            m_tasksActivityButton = CTasksActivityButton::create();
-            m_nodeTasksActivity->addChild(m_tasksActivityButton);
-        }
+        addTasksActivityButton();
     }
     guide->checkForAddGameGuide(kGuideTask, m_btnTask);
     if (!getChildByName(kTaskTipName)) {
@@ -566,8 +563,6 @@ void CGameLayer::enableButtonState(bool enable)
     m_btnOrder->setEnabled(enable);
     m_warehouseNode->enableButtonState(enable);
     m_freeNode->setEnable(enable);
-    if (m_tasksActivityButton)
-        m_tasksActivityButton->enableButtonState(enable);
 }
 
 void CGameLayer::onSpinButton()

@@ -6,7 +6,6 @@
 #include "casino/slots/CSlotScreen.h"
 #include "casino/slots/CSlotsFreeNode.h"
 #include "engine/scene/Scene.h"
-#include "events/buttons/CActivityButtons.h"
 #include "farm/orders/COrderDelegates.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "ui/OpenInstance.h"
@@ -103,7 +102,6 @@ private:
     engine::Ref<CSlotsFreeNode> m_freeNode;
     engine::Ref<CWarehouseNode> m_warehouseNode;
     engine::Ref<CBetDesc> m_betDesc;
-    engine::Ref<CTasksActivityButton> m_tasksActivityButton;
 
     int m_anticipation = 0;
     int m_special = 0;

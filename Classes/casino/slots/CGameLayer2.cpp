@@ -11,7 +11,6 @@
 #include "casino/slots/SlotPopups.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -158,7 +157,7 @@ void CGameLayer2::onEnter()
     if (!CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
         m_btnTask->setEnabled(false);
         m_btnTask->setVisible(false);
-        notBuilt("CTasksActivityButton"); // the tasks-activity button, into m_nodeTasksActivity
+        addTasksActivityButton();
     }
     CGameGuideSystem::config()->checkForAddGameGuide(kGuideTask, m_btnTask);
     if (!getChildByName(kTaskTipName)) {

@@ -703,12 +703,22 @@ void CSlotScreen::setSpinButtonState(int look)
     }
 }
 
+void CSlotScreen::addTasksActivityButton()
+{
+    if (m_tasksActivityButton)
+        return;
+    m_tasksActivityButton = CTasksActivityButton::create();
+    m_nodeTasksActivity->addChild(m_tasksActivityButton);
+}
+
 void CSlotScreen::enableButtonState(bool enable)
 {
     CGameConfig::enableMainMenuButtonState(enable);
     for (MenuItem* button : {m_btnAchievement, m_btnPayTable, m_btnBetAdd, m_btnBetDec, m_btnTask})
         button->setEnabled(enable);
     m_btnAutoSpin->setEnabled(enable);
+    if (m_tasksActivityButton)
+        m_tasksActivityButton->enableButtonState(enable);
     if (m_autoSpinNode)
         m_autoSpinNode->hide();
 }

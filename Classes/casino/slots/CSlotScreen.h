@@ -13,6 +13,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "events/buttons/CActivityButtons.h"
 #include "ui/fly/CFlyEffectLayer.h"
 
 /// Seconds and speeds of the reels, in window heights a second.
@@ -104,6 +105,8 @@ protected:
     void setSpinButtonState(int look);
     void resetSpinState();
     virtual void enableButtonState(bool enable);
+    /// In place of the seven-day task button, once that has gone.
+    void addTasksActivityButton();
 
     void updateTotalBet();
     void updateLastWinNum(bool animate, int64_t win);
@@ -183,6 +186,7 @@ protected:
     engine::Ref<engine::Node> m_nodeSpinTable;
     engine::Ref<engine::Node> m_spinPosNode;
     engine::Ref<engine::Node> m_nodeTasksActivity;
+    engine::Ref<CTasksActivityButton> m_tasksActivityButton;
     engine::Ref<engine::LayerColor> m_tableRectLayer;
     engine::Ref<engine::Label> m_labelFreeSpin;
     engine::Ref<engine::Layer> m_layerEffect;

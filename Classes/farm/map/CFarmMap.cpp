@@ -14,6 +14,7 @@
 #include "events/collection/CFarmActivityExtraSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/lottery/CFarmObjectLotteryNPC.h"
 #include "events/plane/CFarmAirplane.h"
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderPopups.h"
@@ -256,7 +257,7 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kPlayerShop: return CFarmBuildingPlayerShop::create(record);
     case kShip: return CFarmShip::create(record);
     case kPlane: return CFarmAirplane::create(record);
-    case kLotteryStand: notBuilt("CFarmObjectLotteryNPC"); break;
+    case kLotteryStand: return CFarmObjectLotteryNPC::create(record);
     case kDog: notBuilt("CFarmObjectDog"); break;
     case kChest: notBuilt("CFarmObjectGift"); break;
     default:
