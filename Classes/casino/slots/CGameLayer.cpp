@@ -23,6 +23,7 @@
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 
@@ -42,6 +43,7 @@ constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
 constexpr int kTagAchievementBadge = 11111;
+constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsHoldSeconds = 3;
 constexpr float kBadgePulseSeconds = 0.8f;
@@ -97,9 +99,9 @@ CGameLayer::CGameLayer()
 
     m_freeNode = CSlotsFreeNode::createNode();
     m_nodeFreeInfo->addChild(m_freeNode);
-    CWarehouseNode* warehouse = CWarehouseNode::createNode();
-    m_nodeWarehouse->addChild(warehouse);
-    CWarehouseSystem::config()->setWarehouseNode(warehouse);
+    m_warehouseNode = CWarehouseNode::createNode();
+    m_nodeWarehouse->addChild(m_warehouseNode);
+    CWarehouseSystem::config()->setWarehouseNode(m_warehouseNode);
     m_autoSpinNode = CAutoSpinNode::createNode();
     m_autoSpinNode->setDelegate(this);
     m_autoSpinNode->setBannerHeight(CGameConfig::autoLength(80));
@@ -194,6 +196,13 @@ void CGameLayer::onEnter()
         notBuilt("CTasksActivityButton"); // the tasks-activity button, into m_nodeTasksActivity
     }
     guide->checkForAddGameGuide(kGuideTask, m_btnTask);
+    if (!getChildByName(kTaskTipName)) {
+        CTipUpdateNode* tip = CTipUpdateNode::create(
+            m_btnTask, [] { return CTaskDailySystem::getInstance()->getAnyUnitIsCanCollect(); }, {60, 70},
+            CTipUpdateNode::kTaskKind);
+        tip->setName(kTaskTipName);
+        addChild(tip);
+    }
 }
 
 // The grid's questions
@@ -537,6 +546,8 @@ void CGameLayer::flyBonusToolStart()
 void CGameLayer::flyBonusToolOver()
 {
     CWarehouseSystem::config()->addResWithFID(m_toolFID, CSlotGameConfig::getBounsToolNum(), true, true);
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     CGameData::saveGameData();
     finishSpin();
     updateOrderButtonState();
@@ -611,7 +622,9 @@ void CGameLayer::flyProductWithStarPos(Vec2 from, SpinTableCell* cell)
 
 void CGameLayer::flyProductCallback()
 {
-    CWarehouseSystem::config()->freshShow_WarehouseNode();
+    // The landing goods make the button pulse.
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     updateOrderButtonState();
 }
 
@@ -629,6 +642,7 @@ void CGameLayer::enableButtonState(bool enable)
 {
     CSlotScreen::enableButtonState(enable);
     m_btnOrder->setEnabled(enable);
+    m_warehouseNode->enableButtonState(enable);
     m_freeNode->setEnable(enable);
     m_autoSpinNode->hide();
 }

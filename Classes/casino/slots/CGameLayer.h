@@ -6,11 +6,14 @@
 #include "casino/slots/CSlotsFreeNode.h"
 #include "engine/scene/Scene.h"
 #include "farm/orders/COrderDelegates.h"
+#include "farm/warehouse/CWarehouseLayer.h"
 #include "ui/OpenInstance.h"
 #include "ui/guide/CGameGuideSystem.h"
 
 /// The slot machine of ordinary and cascading machines: five reels of three rows, hearts that lead to free spins,
 /// bonus tools for the warehouse, the bonus game, and farm products on the reels.
+class CWarehouseNode;
+
 class CGameLayer : public CSlotScreen,
                    public CAutoSpinNodeDelegate,
                    public GuidedSlotScreen,
@@ -98,6 +101,7 @@ private:
     engine::Ref<engine::Node> m_nodeWarehouse;
     engine::Ref<engine::MenuItem> m_btnOrder;
     engine::Ref<CSlotsFreeNode> m_freeNode;
+    engine::Ref<CWarehouseNode> m_warehouseNode;
     engine::Ref<CAutoSpinNode> m_autoSpinNode;
     engine::Ref<CBetDesc> m_betDesc;
 

@@ -413,6 +413,8 @@ void CSlotScreen::endFreeSpins()
     stopReelLoop();
     slot_popups::showFreeSpinsOver(this, total, Callback(this, &CSlotScreen::freeSpinFinish));
     payWin(total);
+    // The label keeps showing what they won until the next spin.
+    CGameData::data()->lastWin = total;
     updateLastWinNum(false, total);
 }
 
@@ -542,7 +544,8 @@ void CSlotScreen::updateFreeSpinNum()
 {
     m_freeSpinsLeft = m_machine->getFreeSpinNum();
     m_labelFreeSpin->setVisible(m_freeSpinMode || m_freeSpinsLeft > 0);
-    m_labelFreeSpin->setText(fmt::format("{} {}", m_freeSpinsLeft, CGameConfig::getLocalizedString("FREE SPINS")));
+    m_labelFreeSpin->setText(fmt::format(
+        "{} {}", m_freeSpinsLeft, CGameConfig::getLocalizedString(m_freeSpinsLeft == 1 ? "FREE SPIN" : "FREE SPINS")));
 }
 
 void CSlotScreen::updateAutoSpinNum()

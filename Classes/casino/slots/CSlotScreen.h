@@ -50,6 +50,9 @@ public:
     SpinTable* getSpinTable() const { return m_table; }
     CLineLayer* getLineLayer() const { return m_lineLayer; }
 
+    /// The looping sound of the turning reels, or 0.
+    unsigned getReelLoopSound() const { return m_reelLoop; }
+
     /// What the running free spins have won so far.
     int64_t getFreeSpinWin() const;
 

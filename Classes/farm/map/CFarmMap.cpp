@@ -23,7 +23,10 @@
 #include "farm/objects/CFarmBuildingFunc.h"
 #include "farm/objects/CFarmMachine.h"
 #include "farm/objects/CFarmTrain.h"
+#include "farm/orders/CFarmOrderPanel.h"
 #include "farm/scene/CFarmLayer.h"
+#include "farm/shop/CFarmBuildingPlayerShop.h"
+#include "farm/town/CFarmVilleViews.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/dialogs/CDialogAlertLayer.h"
 #include "ui/dialogs/CDialogIntroductionLayer.h"
@@ -246,8 +249,8 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kTrainStation:
     case kAirport: return CFarmBuildingFunc::create(record);
     case kTrain: return CFarmTrain::create(record);
-    case kOrderPanel: notBuilt("CFarmOrderPanel"); break;
-    case kPlayerShop: notBuilt("CFarmBuildingPlayerShop"); break;
+    case kOrderPanel: return CFarmOrderPanel::create(record);
+    case kPlayerShop: return CFarmBuildingPlayerShop::create(record);
     case kShip: notBuilt("CFarmShip"); break;
     case kPlane: notBuilt("CFarmAirplane"); break;
     case kLotteryStand: notBuilt("CFarmObjectLotteryNPC"); break;
@@ -259,7 +262,7 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
                 return nullptr;
             notBuilt("CFarmBuildingActivityNPC");
         } else if (isTownCustomer(type)) {
-            notBuilt("CFarmBuildingVilleNPC");
+            return CFarmBuildingVilleNPC::create(record);
         }
         break;
     }

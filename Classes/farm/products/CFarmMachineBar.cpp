@@ -39,6 +39,8 @@ CFarmMachineItemCell::CFarmMachineItemCell(int kind, const Record& info) : m_inf
     spriteFrames().addSheet(kSheet);
     const int fid = getProductFID();
     m_productFID = fid;
+    // Play scripts find a product's cell by this name.
+    setName(fmt::format("product_{}", fid));
     const Record row = CDataConfig::config()->getProductDataWithFID(fid);
     if (row) {
         m_warehouseCount = CWarehouseSystem::config()->getResNumWithFID(fid);

@@ -12,6 +12,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "farm/guide/CFarmGuideLayers.h"
+#include "farm/machines/CFarmMachineLayer.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/map/CFarmMap.h"
 #include "farm/objects/CFarmMachine.h"
@@ -28,6 +29,19 @@ using namespace engine::action;
 
 namespace {
 CFarmLayer* s_farm = nullptr;
+
+constexpr float kPanelScrollSeconds = 0.2f;
+
+/// The middle of a machine's look, in the window.
+Vec2 machineCentre(const CFarmMachine& machine)
+{
+    const Record& row = machine.getObjectDataInfo();
+    const Size size = machine.getContentSize();
+    const Vec2 anchor{row.getFloat("AnchorPointX", 0.5f), row.getFloat("AnchorPointY", 0.5f)};
+    const Vec2 middle = machine.getPosition() + Vec2{size.width * (0.5f - anchor.x), size.height * (0.5f - anchor.y)};
+    const Node* parent = machine.getParent();
+    return parent ? parent->convertToWorldSpace(middle) : middle;
+}
 
 constexpr int kLastClockFace = 8;
 constexpr int kBonusChildTag = 1;
@@ -273,15 +287,32 @@ void CFarmLayer::addFarmMachineLayer(CFarmMachine* machine)
     if (!machine)
         return;
     closeFarmMachineLayer(nullptr);
-    notBuilt("CFarmMachineLayer"); // CFarmMachineLayer::create(machine, centre), added here, then revise
+    CFarmMachineLayer* panel = CFarmMachineLayer::create(machine, machineCentre(*machine));
+    addChild(panel);
+    m_machineLayer = panel;
+    reviseFarmMachineLayer();
 }
 
-void CFarmLayer::closeFarmMachineLayer(Node* /*keep*/)
+void CFarmLayer::closeFarmMachineLayer(Node* keep)
 {
-    // The panel closes unless it belongs to `keep`.
+    CFarmMachineLayer* panel = m_machineLayer.get();
+    if (!panel || (keep && panel->getFarmMachine() == keep))
+        return;
+    panel->removeFromParent();
+    m_machineLayer = nullptr;
 }
 
-void CFarmLayer::reviseFarmMachineLayer() {}
+void CFarmLayer::reviseFarmMachineLayer()
+{
+    CFarmMachineLayer* panel = m_machineLayer.get();
+    if (!panel || !panel->getFarmMachine())
+        return;
+    // The panel stays inside the window; the map brings the machine to where the panel now expects it.
+    const Vec2 target = panel->revisePos();
+    const Vec2 correction = target - machineCentre(*panel->getFarmMachine());
+    if (CFarmScrollMap* scroll = m_map ? m_map->getScrollMap() : nullptr)
+        scroll->setContentOffsetInDuration(scroll->getContentOffset() + correction, kPanelScrollSeconds);
+}
 
 // The tutorial
 

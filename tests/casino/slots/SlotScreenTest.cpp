@@ -1,15 +1,22 @@
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/slots/CGameLayer.h"
+#include "core/CDataConfig.h"
+#include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/analytics/LXStatHelper.h"
 #include "core/loading/CLoadingLayer.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Json.h"
 #include "engine/scene/Director.h"
+#include "events/taskchain/CTaskDailySystem.h"
+#include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 
 #include <fmt/format.h>
 
+#include <array>
 #include <regex>
 
 using namespace engine;
@@ -53,6 +60,22 @@ protected:
             wait(0.1);
         }
         FAIL() << "the screen is still busy";
+    }
+
+    /// Spins, and puts these symbols on the reels once they have stopped: plain ones that win nothing, and the given
+    /// specials on the bottom row of the second to fourth reels.
+    void spinOnto(CGameLayer& screen, std::array<int, 3> specials)
+    {
+        ASSERT_TRUE(play("tap onSpin"));
+        SpinTable* table = screen.getSpinTable();
+        while (table->isSpinning())
+            step();
+        for (int column = 0; column < table->getColumns(); ++column)
+            for (int row = 0; row < table->getRows(); ++row)
+                table->tableCellAt(row + 1, column)->setCellType(column + 1);
+        for (int i = 0; i < 3; ++i)
+            if (specials[i] != kCellNone)
+                table->tableCellAt(1, i + 1)->setCellType(specials[i]);
     }
 
     void tapSpinTwiceInOneFrame()
@@ -108,12 +131,60 @@ TEST_F(SlotScreen, ADoubleTapChargesOneBetAndStopsTheReelsOnce)
     EXPECT_EQ(machine().getSpinNum(), spins + 1);
 }
 
-TEST_F(SlotScreen, TooFewChipsNeitherSpinNorCharge)
+TEST_F(SlotScreen, TheSpinButtonDuringAutoSpinOnlyStopsAutoSpin)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    const int64_t before = chips();
+    screen->onSelectAutoSpinWithNum(10);
+    ASSERT_TRUE(screen->isAutoSpin());
+    ASSERT_TRUE(play("tap onSpin"));
+    EXPECT_FALSE(screen->isAutoSpin());
+
+    // No quick stop: the last reel of an automatic spin turns for 1.2 s.
+    wait(0.8);
+    EXPECT_TRUE(screen->getSpinTable()->isSpinning());
+    waitUntilIdle(*screen);
+    EXPECT_EQ(chips(), before - screen->getTotalBet() + CGameData::data()->lastWin);
+}
+
+TEST_F(SlotScreen, TheAnticipationLoopTakesThePlaceOfTheReelLoopAndEndsWithTheReels)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    std::vector<std::string> played;
+    audio().setListener([&](std::string_view file) { played.emplace_back(file); });
+
+    ASSERT_TRUE(play("tap onSpin"));
+    const unsigned reelLoop = screen->getReelLoopSound();
+    EXPECT_NE(reelLoop, 0u);
+
+    // Bonuses stop on the second and third reels; the stop clicks play after the loops start.
+    SpinTable* table = screen->getSpinTable();
+    for (int column : {1, 2})
+        table->tableCellAt(1, column)->setCellType(kCellBonus);
+    screen->columnSpinOver(table, 1);
+    screen->columnSpinOver(table, 2);
+    const unsigned anticipation = screen->getReelLoopSound();
+    EXPECT_NE(anticipation, 0u);
+    EXPECT_NE(anticipation, reelLoop);
+    EXPECT_THAT(played, testing::Contains(testing::HasSubstr("duration2.mp3")));
+
+    wait(6);
+    EXPECT_EQ(screen->getReelLoopSound(), 0u);
+    audio().setListener({});
+}
+
+TEST_F(SlotScreen, TooFewChipsNeitherSpinNorChargeNorCountForTheTasks)
 {
     startGameWithoutTutorial(R"({"coins": "10", "level": "30"})");
+    CTaskDailySystem::getInstance()->setFirstPopTime(CGameConfig::getCurrentTime());
     CGameLayer* screen = enterMachine(2);
     ASSERT_TRUE(screen);
     const int spins = machine().getSpinNum();
+    const std::string tasks = json::print(save().getRecord("taskDailyData").dictionary());
 
     ASSERT_TRUE(play("tap onSpin \n wait 1"));
     screen->onSelectAutoSpinWithNum(10);
@@ -124,6 +195,87 @@ TEST_F(SlotScreen, TooFewChipsNeitherSpinNorCharge)
     EXPECT_FALSE(screen->isAutoSpin());
     EXPECT_EQ(screen->getSpinState(), CSlotScreen::kSpinIdle);
     EXPECT_FALSE(screen->getSpinTable()->isSpinning());
+    EXPECT_EQ(json::print(save().getRecord("taskDailyData").dictionary()), tasks);
+
+    // A spin that starts counts.
+    CGameData::data()->addCoins(10000000);
+    ASSERT_TRUE(play("tap onSpin"));
+    EXPECT_NE(json::print(save().getRecord("taskDailyData").dictionary()), tasks);
+}
+
+TEST_F(SlotScreen, ABonusGameOnAMachineWithoutOneLeavesTheSpinButtonWorking)
+{
+    startGameWithoutTutorial(kRich);
+    CDataConfig::config()->getMachineDataWithFID(2).setInt("SmallGameType", 0);
+    CGameLayer* screen = enterMachine(2);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(play("tap onSpin"));
+    SpinTable* table = screen->getSpinTable();
+    while (table->isSpinning())
+        step();
+
+    // Bonus, bonus and the game symbol on the second to fourth reels, and no winning line.
+    for (int column = 0; column < table->getColumns(); ++column)
+        for (int row = 0; row < table->getRows(); ++row)
+            table->tableCellAt(row + 1, column)->setCellType(column + 1);
+    table->tableCellAt(1, 1)->setCellType(kCellBonus);
+    table->tableCellAt(1, 2)->setCellType(kCellBonus);
+    table->tableCellAt(1, 3)->setCellType(kCellGame);
+    waitUntilIdle(*screen);
+
+    EXPECT_EQ(screen->getPendingSpecial(), kCellNone);
+    EXPECT_TRUE(shown<ControlButton>("onSpin")->isEnabled());
+    const int64_t before = chips();
+    ASSERT_TRUE(play("tap onSpin"));
+    EXPECT_EQ(chips(), before - screen->getTotalBet());
+}
+
+TEST_F(SlotScreen, TheFifthHeartStartsFreeSpinsAtTheMeanBetOfTheHearts)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    const int hearts = machine().getFreeHeartNum();
+    spinOnto(*screen, {kCellNone, kCellNone, kCellFree});
+    waitUntilIdle(*screen);
+    EXPECT_EQ(machine().getFreeHeartNum(), hearts + 1);
+
+    machine().resetFreeHeart();
+    for (int heart = 1; heart < CSlotMachine::kFullHearts; ++heart)
+        machine().addFreeHeart(1);
+    spinOnto(*screen, {kCellNone, kCellNone, kCellFree});
+    for (int i = 0; i < 100 && !screen->isFreeSpinMode(); ++i)
+        wait(0.1);
+    EXPECT_TRUE(screen->isFreeSpinMode());
+    wait(1);
+    shot("slot_free_spins");
+    EXPECT_EQ(machine().getFreeSpinBet(), machine().getFreeSpinBetAvgValue());
+    EXPECT_THAT(machine().getFreeSpinNum(), Ge(9));
+    waitUntilIdle(*screen, 120);
+    EXPECT_EQ(machine().getFreeHeartNum(), 0);
+}
+
+TEST_F(SlotScreen, AWonBonusToolReachesTheWarehouseAndIsSaved)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    std::map<int, int> before;
+    for (int tool : {1001, 1002, 1003})
+        before[tool] = CWarehouseSystem::config()->getResNumWithFID(tool);
+    const int saves = saveCount();
+
+    spinOnto(*screen, {kCellBonus, kCellBonus, kCellTool});
+    wait(0.8);
+    shot("slot_bonus_tool");
+    wait(1.4);
+    shot("slot_bonus_tool_flight");
+    waitUntilIdle(*screen);
+    const int tool = screen->getWonToolFID();
+    ASSERT_TRUE(before.contains(tool));
+    EXPECT_EQ(CWarehouseSystem::config()->getResNumWithFID(tool), before[tool] + 10);
+    EXPECT_EQ(storedSave().getRecord("warehouseData").getRecord("product").getInt(tool), before[tool] + 10);
+    EXPECT_GT(saveCount(), saves);
 }
 
 TEST_F(SlotScreen, ASaveThatArrivesDuringASpinLeavesTheScreenWorking)
@@ -180,6 +332,20 @@ TEST_F(SlotScreen, FreeSpinWinningsArePaidOnceWhetherThePlayerLeavesOrRestarts)
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->isFreeSpinMode());
     EXPECT_EQ(chips() - start, paid);
+}
+
+TEST_F(SlotScreen, AnUnpaidTotalOfEndedFreeSpinsIsPaidInFullOnReturn)
+{
+    // The player left while the last free spin turned; what they had won is beyond 32 bits.
+    startGameWithoutTutorial(
+        R"({"coins": "1000000", "machineData": {"machine-2": {"freeSpinNum": "0", "freeSpinWin": "5000000000"}}})");
+    CGameLayer* screen = enterMachine(2);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isFreeSpinMode());
+    waitUntilIdle(*screen);
+    EXPECT_EQ(chips(), 5001000000);
+    EXPECT_EQ(machine().getFreeSpinWin(), 0);
+    EXPECT_TRUE(play("expect text m_labelLastWin 5,000,000,000"));
 }
 
 class AutoSpin : public SlotScreen, public testing::WithParamInterface<int> {};
