@@ -111,8 +111,14 @@ TEST_F(FarmMap, ConfirmingABuildingTwiceChargesOnce)
 
 TEST_F(FarmMap, TooFewFarmCoinsAreMadeUpWithGems)
 {
-    openFarm(R"({"level": "12", "farmcoins": "300", "gems": "100"})");
+    openFarm(R"({"level": "12", "farmcoins": "300", "gems": "1"})");
     auto& dairy = object<CFarmMachine>(kDairy);
+    // Too few gems as well: the shop is offered and nothing is taken.
+    dairy.openBuildingUseGems();
+    EXPECT_EQ(gems(), 1);
+    EXPECT_EQ(farmCoins(), 300);
+    EXPECT_EQ(buildingStatus(kDairy), kBuildingStatusWasteland);
+    CGameData::data()->addGems(99);
     dairy.openBuilding();
     ASSERT_TRUE(play("await shown CResDialogLayer"));
     EXPECT_EQ(farmCoins(), 300);
