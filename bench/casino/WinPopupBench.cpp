@@ -24,6 +24,9 @@ constexpr double kShareWithinBudget = 0.99;
 void underABigWin(benchmark::State& state)
 {
     startedGame();
+    // A screen left from before would take the machine's sheet with it when it goes, so it goes first.
+    director().replaceScene(Scene::create());
+    director().step();
     CGameData::data()->setSlotMachineWithFID(1);
     CGameLayer* screen = CGameLayer::createLayer();
     director().replaceScene(Scene::create(screen));

@@ -65,6 +65,9 @@ Downloads::Downloads(Host& host) : m_host(host)
 
 bool Downloads::startPack(std::string_view pack)
 {
+    // Buildings whose art ships with the game still ask, with no pack name: there is nothing to fetch or to report.
+    if (pack.empty())
+        return false;
     const Transfer transfer{std::string(pack), filesOfPack(pathInside(m_host.folders.remote(), pack))};
     if (m_packsUnderWay.emplace(pack).second)
         Host::later([this, transfer] { advance(transfer); });

@@ -158,6 +158,11 @@ TEST(SandboxDownloads, PackArrivesWithProgressAndItsTellingFileLast)
     ASSERT_TRUE(session) << problem;
     CGameData::data();
 
+    // Buildings whose art ships with the game ask with no name; that is no failure to tell the player of.
+    EXPECT_FALSE(SNSFunction_downloadRemoteFile(""));
+    session->step();
+    EXPECT_FALSE(session->alert());
+
     EXPECT_TRUE(SNSFunction_downloadRemoteFile("room_9"));
     session->wait(0.5);
     EXPECT_TRUE(SNSFunction_downloadRemoteFile("room_9"));

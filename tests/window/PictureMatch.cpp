@@ -16,9 +16,7 @@ int channelDifference(const Pixel& a, const Pixel& b)
 
 bool contains(const Image& image, int x, int y) { return x >= 0 && y >= 0 && x < image.width && y < image.height; }
 
-} // namespace
-
-double differenceBetween(const Image& a, const Image& b, const Rect& area)
+double differenceAt(const Image& a, const Image& b, const Rect& area, int dx, int dy)
 {
     int64_t sum = 0;
     int64_t count = 0;
@@ -26,13 +24,25 @@ double differenceBetween(const Image& a, const Image& b, const Rect& area)
     const auto top = static_cast<int>(area.origin.y);
     for (int y = top; y < top + static_cast<int>(area.size.height); ++y) {
         for (int x = left; x < left + static_cast<int>(area.size.width); ++x) {
-            if (contains(a, x, y) && contains(b, x, y)) {
-                sum += channelDifference(a.at(x, y), b.at(x, y));
+            if (contains(a, x, y) && contains(b, x + dx, y + dy)) {
+                sum += channelDifference(a.at(x, y), b.at(x + dx, y + dy));
                 count += 3;
             }
         }
     }
     return count ? static_cast<double>(sum) / static_cast<double>(count) : 255;
+}
+
+} // namespace
+
+double differenceBetween(const Image& a, const Image& b, const Rect& area, int slack)
+{
+    double closest = std::numeric_limits<double>::max();
+    for (int dy = -slack; dy <= slack; ++dy) {
+        for (int dx = -slack; dx <= slack; ++dx)
+            closest = std::min(closest, differenceAt(a, b, area, dx, dy));
+    }
+    return closest;
 }
 
 float measureZoom(const Image& before, const Image& after, Vec2 centre, float radius)

@@ -3,6 +3,7 @@
 #include "casino/achievements/CAchievementSystem.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/slots/CGameLayer.h"
+#include "casino/slots/CGameLayer2.h"
 #include "casino/slots/SpinTable.h"
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
@@ -200,6 +201,8 @@ void CAchievementPage::onReward()
     CGameConfig::updateCoins(true);
     CGameConfig::updateGems(true);
     if (CGameLayer* screen = CGameLayer::getInstance())
+        screen->checkForCanCollectedAwardAlert();
+    if (CGameLayer2* screen = CGameLayer2::getInstance())
         screen->checkForCanCollectedAwardAlert();
 
     static constexpr std::string_view sounds[] = {"onestar.mp3", "twostar.mp3", "threestar.mp3"};

@@ -51,6 +51,8 @@ constexpr float kTileWidth = 390;
 constexpr float kTileHeight = 505;
 constexpr float kTileGap = 20;
 constexpr float kTileStep = 410;
+constexpr float kRailMargin = 10;
+constexpr float kSaleLabelRoom = 26;
 constexpr float kSmallDeviceTileScale = 0.95f;
 
 constexpr int kFirstRoomGuideStep = 1;
@@ -120,6 +122,7 @@ void CLobbyLayer::bind(SceneBindings& scene)
     scene.member("m_nodeTaskContent", m_nodeTaskContent);
     scene.member("btn_toTask", btn_toTask);
     scene.member("m_nodeAttendActivity", m_nodeAttendActivity);
+    scene.member("m_spriteActivityRail", m_spriteActivityRail);
     scene.member("m_spriteAttendActivityTip", m_spriteAttendActivityTip);
     scene.onTap("onCollectBouns", this, &CLobbyLayer::onCollectBouns);
     scene.onTap("onOrder", this, &CLobbyLayer::onOrder);
@@ -327,8 +330,18 @@ void CLobbyLayer::refreshActivityState()
         m_btnIapActitivy->setVisible(offer);
         m_nodeSaleContent->setVisible(offer);
     }
-    notBuilt("CTasksActivityButton");      // at the task group's position, in m_layerContainer
-    notBuilt("CIapLotteryActivityButton"); // at the same position, in m_layerContainer
+    // Fresh buttons on every entry, where the task group stands; the old ones make way.
+    for (CActivityButton* old : {static_cast<CActivityButton*>(m_tasksActivityButton.get()),
+                                 static_cast<CActivityButton*>(m_iapLotteryActivityButton.get())})
+        if (old)
+            old->removeFromParent();
+    m_tasksActivityButton = CTasksActivityButton::create();
+    m_iapLotteryActivityButton = CIapLotteryActivityButton::create();
+    for (CActivityButton* button : {static_cast<CActivityButton*>(m_tasksActivityButton.get()),
+                                    static_cast<CActivityButton*>(m_iapLotteryActivityButton.get())}) {
+        button->setPosition(m_nodeTaskContent->getPosition());
+        m_layerContainer->addChild(button);
+    }
     m_nodeAttendActivity->setVisible(CAttendanceSystem::config()->isActivityValid());
 }
 
@@ -392,14 +405,48 @@ void CLobbyLayer::layoutActivityIcons()
 {
     const std::array<float, 4> anchors{m_btnOrder->getPosition().y, m_btnWarehouse->getPosition().y,
                                        m_btnFarm->getPosition().y, m_btnTown->getPosition().y};
-    // Two of the icons exclude each other, so four places serve; any further icon keeps its place.
+    // The offer and the task group exclude each other; past the four places an icon keeps its own.
     size_t shown = 0;
-    for (Node* icon : {m_nodeSaleContent.get(), m_nodeTaskContent.get(), m_nodeAttendActivity.get()}) {
-        if (!icon->isVisible() || shown >= anchors.size())
+    for (Node* icon :
+         {static_cast<Node*>(m_iapLotteryActivityButton.get()), m_nodeSaleContent.get(), m_nodeTaskContent.get(),
+          static_cast<Node*>(m_tasksActivityButton.get()), m_nodeAttendActivity.get()}) {
+        if (!icon || !icon->isVisible() || shown >= anchors.size())
             continue;
         icon->setPositionY(anchors[shown] + CGameConfig::autoLength(2) * static_cast<float>(shown + 1));
         ++shown;
     }
+    layoutActivityRail();
+}
+
+void CLobbyLayer::layoutActivityRail()
+{
+    // Around the shown events' pictures, and the offer's time left below its own.
+    float top = 0;
+    float bottom = 0;
+    bool any = false;
+    const auto include = [&](Node* icon, Node* picture, float below) {
+        if (!icon->isVisible() || !picture || !picture->isVisible())
+            return;
+        const Rect box = picture->getWorldBoundingBox();
+        top = any ? std::max(top, box.top()) : box.top();
+        bottom = any ? std::min(bottom, box.bottom() - below) : box.bottom() - below;
+        any = true;
+    };
+    include(m_nodeSaleContent, m_btnIapActitivy, CGameConfig::autoLength(kSaleLabelRoom));
+    include(m_nodeTaskContent, btn_toTask, 0);
+    const auto& attendance = m_nodeAttendActivity->getChildren();
+    include(m_nodeAttendActivity, attendance.empty() ? nullptr : attendance.front().get(), 0);
+    m_spriteActivityRail->setVisible(any);
+    if (!any)
+        return;
+    const float margin = CGameConfig::autoLength(kRailMargin);
+    const Node* parent = m_spriteActivityRail->getParent();
+    const Vec2 low = parent->convertToNodeSpace({0, bottom - margin});
+    const Vec2 high = parent->convertToNodeSpace({0, top + margin});
+    Size size = m_spriteActivityRail->getContentSize();
+    size.height = high.y - low.y;
+    m_spriteActivityRail->setContentSize(size);
+    m_spriteActivityRail->setPositionY((low.y + high.y) / 2);
 }
 
 void CLobbyLayer::updateOrderButtonState()

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
+#include "events/buttons/CActivityButtons.h"
 #include "farm/orders/COrderDelegates.h"
 #include "ui/popups/TouchBlockLayer.h"
 
@@ -74,6 +75,7 @@ private:
     void updateIapActivityStat();
     void updateAttendActivityState();
     void layoutActivityIcons();
+    void layoutActivityRail();
     void updateOrderButtonState();
 
     void onOrder();
@@ -107,7 +109,10 @@ private:
     engine::Ref<engine::Node> m_nodeTaskContent;
     engine::Ref<engine::MenuItem> btn_toTask;
     engine::Ref<engine::Node> m_nodeAttendActivity;
+    engine::Ref<engine::Sprite> m_spriteActivityRail;
     engine::Ref<engine::Sprite> m_spriteAttendActivityTip;
+    engine::Ref<CTasksActivityButton> m_tasksActivityButton;
+    engine::Ref<CIapLotteryActivityButton> m_iapLotteryActivityButton;
 
     int m_lobbyType = kLobbyHomeFarm;
     std::vector<int> m_machineFIDs;

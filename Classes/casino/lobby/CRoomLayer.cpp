@@ -1,5 +1,6 @@
 #include "casino/lobby/CRoomLayer.h"
 
+#include "casino/lobby/CMineUnlockLayer.h"
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
@@ -264,7 +265,9 @@ void CRoomLayer::toPlay()
         break;
     case kRoomUnbuilt:
         if (m_fid == kMineMachineFID) {
-            notBuilt("CMineUnlockLayer"); // CMineUnlockLayer with an unlock function that starts the construction
+            CMineUnlockLayer* popup = CMineUnlockLayer::create();
+            popup->setUnlockFunc([tile = Ref<CRoomLayer>(this)] { tile->startBuildMachine(); });
+            popup->show(nullptr);
         } else {
             const std::string name = CGameConfig::getLocalizedString(tables()->getMachineNameWithFID(m_fid));
             CResDialogLayer::showDialog({kResTypeFarmCoins, tables()->getMachineBuildCoinsWithFID(m_fid)}, {},

@@ -8,6 +8,7 @@
 #include "casino/lobby/CMainMenu.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
+#include "casino/machine/SpinResult.h"
 #include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "casino/slots/SpinDropTable.h"
@@ -49,18 +50,14 @@ constexpr float kFlySeconds = 0.8f;
 constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
-constexpr int kTagAchievementBadge = 11111;
 constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsHoldSeconds = 3;
-constexpr float kBadgePulseSeconds = 0.8f;
 constexpr int kHeartEventTypes[] = {4, 5};
 constexpr std::string_view kWinterGhostEvent = "1";
 
 // Achievements that the screen counts
-constexpr int kAchievementSymbol = 2;
 constexpr int kAchievementProduct = 3;
-constexpr int kAchievementRun3 = 5;
 
 // Tutorial steps offered here
 constexpr int kGuideFirstSpin = 2;
@@ -71,12 +68,6 @@ constexpr int kGuideSpinAgain = 24;
 constexpr int kGuideAutoSpin = 25;
 constexpr int kGuideTask = 54;
 constexpr int kGuideScriptSpin = 11;
-
-// Win classes of the big-win popup
-constexpr int kWinBig = 1;
-constexpr int kWinMega = 2;
-constexpr int kWinHuge = 3;
-constexpr int kWinFiveOfAKind = 5;
 
 /// The scripted spin that the tutorial shows at each count of paid spins.
 int scriptedSpin(int spins)
@@ -109,10 +100,7 @@ CGameLayer::CGameLayer()
     m_warehouseNode = CWarehouseNode::createNode();
     m_nodeWarehouse->addChild(m_warehouseNode);
     CWarehouseSystem::config()->setWarehouseNode(m_warehouseNode);
-    m_autoSpinNode = CAutoSpinNode::createNode();
-    m_autoSpinNode->setDelegate(this);
-    m_autoSpinNode->setBannerHeight(CGameConfig::autoLength(80));
-    m_nodeAutoSpin->addChild(m_autoSpinNode);
+    addAutoSpinNode();
     GameUtils::setButtonSelectImage(m_btnOrder);
     m_betDesc = CBetDesc::createBetDescLayer();
     buildScreen(scene);
@@ -154,13 +142,7 @@ void CGameLayer::bind(SceneBindings& scene)
     scene.member("m_nodeFreeInfo", m_nodeFreeInfo);
     scene.member("m_nodeWarehouse", m_nodeWarehouse);
     scene.member("m_btnOrder", m_btnOrder);
-    scene.onTap("onPayTable", this, &CGameLayer::onPayTable);
-    scene.onTap("onBetDec", this, &CGameLayer::onBetDec);
-    scene.onTap("onBetAdd", this, &CGameLayer::onBetAdd);
-    scene.onTap("onAutoSpin", this, &CGameLayer::onAutoSpinButton);
-    scene.onTap("onAchievement", this, &CGameLayer::onAchievement);
     scene.onTap("onOrder", this, &CGameLayer::onOrder);
-    scene.onTap("onTaskBtn", this, &CGameLayer::onTask);
     scene.onTap("onSpinDebugMenu", this, &CGameLayer::onSpinDebugMenu);
 }
 
@@ -200,7 +182,10 @@ void CGameLayer::onEnter()
     if (!CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
         m_btnTask->setEnabled(false);
         m_btnTask->setVisible(false);
-        notBuilt("CTasksActivityButton"); // the tasks-activity button, into m_nodeTasksActivity
+        if (!m_tasksActivityButton) {
+            m_tasksActivityButton = CTasksActivityButton::create();
+            m_nodeTasksActivity->addChild(m_tasksActivityButton);
+        }
     }
     guide->checkForAddGameGuide(kGuideTask, m_btnTask);
     if (!getChildByName(kTaskTipName)) {
@@ -214,11 +199,6 @@ void CGameLayer::onEnter()
 
 // The grid's questions
 
-int CGameLayer::getCellType(SpinTable* /*table*/, int row, int column)
-{
-    return m_machine->getCellTypeWithCol(row, column);
-}
-
 SpinTableCell* CGameLayer::getCell(SpinTable* /*table*/, int row, int column)
 {
     int type = m_machine->getCellTypeWithCol(row, column);
@@ -226,13 +206,6 @@ SpinTableCell* CGameLayer::getCell(SpinTable* /*table*/, int row, int column)
         if (const int scripted = m_machine->getGameGuideCellType(kGuideCellsBonusGame, row, column))
             type = scripted;
     return SpinTableCell::createWithCellType(type);
-}
-
-void CGameLayer::cellWillSpinInTable(SpinTable* /*table*/, SpinTableCell* cell, int index, int column)
-{
-    if (index == 0)
-        m_machine->spinGapWithCol(column);
-    cell->setCellType(m_machine->getCellTypeWithCol(index, column));
 }
 
 void CGameLayer::cellWillSpinInTableAndShowResult(SpinTable* /*table*/, SpinTableCell* cell, int index, int column)
@@ -296,41 +269,17 @@ void CGameLayer::spinOverShowResult(SpinTable* table)
     }
 
     CGameData* data = CGameData::data();
-    m_ghostHook = true;
-    m_spinWin = 0;
-    m_fiveOfAKind = false;
-    m_quickStop = false;
-    m_spinState = kSpinResult;
-    const int lineBet =
-        m_freeSpinMode ? m_freeSpinBet : CSlotGameConfig::config()->getOneLineBetWithType(data->betType);
-
-    for (int column = 0; column < table->getColumns(); ++column)
-        for (int row = 0; row < table->getRows(); ++row) {
-            SpinTableCell* cell = table->tableCellAt(row + 1, column);
-            if (!cell || cell->getMark() != SpinTableCell::kMarkNew)
-                continue;
-            if (cell->getCellType() == kCellProduct) {
-                flyProductWithStarPos(table->getCellWordPos(cell), cell);
-                cell->showBonusEffect(true, false);
-            }
-            addAchievementNumWithType(kAchievementSymbol, cell->getCellType(), 1);
-            cell->setMark(SpinTableCell::kMarkCounted);
-        }
+    beginResult(table);
 
     const bool cascading = m_machine->getMachineType() == kMachineCascading;
-    const std::vector<CLine> lines = findWinningLines(*m_machine, table->getWindow(), m_freeSpinMode);
-    m_lineLayer->setDrawLine(lines, !lines.empty());
-    const int64_t win = getLinesWin(*m_machine, lines, lineBet, m_freeSpinMode);
-    m_fiveOfAKind = hasFiveOfAKind(*m_machine, lines);
-    for (const CLine& line : lines) {
-        if (cascading)
+    std::vector<CLine> lines;
+    const int64_t win = readLines(table, &lines);
+    if (cascading)
+        for (const CLine& line : lines)
             for (int column = 0; column < line.runLength; ++column)
                 if (SpinTableCell* cell =
                         table->tableCellAt(m_machine->getLineRowIndexWihtType(line.index, column) + 1, column))
                     cell->showBonusEffect(true);
-        if (line.runLength >= 3 && line.runLength <= 5)
-            addAchievementNumWithType(kAchievementRun3 + line.runLength - 3, line.cellType, 1);
-    }
     if (win > 0)
         CGameConfig::playSoundWithName("Win.mp3");
     const float delay = lines.empty() ? 0 : kResultDelay;
@@ -347,12 +296,15 @@ void CGameLayer::spinOverShowResult(SpinTable* table)
         }
         m_fiveOfAKind = false;
     }
-    const int64_t spinWin = cascading ? data->lastWin : win;
-    payWin(data->lastWin);
-    CDataCollectSystem::logSpin(m_machine->getFID(), m_freeSpinMode ? 2 : 1, getTotalBet(), spinWin);
-    updateLastWinNum(true, spinWin);
-    m_spinWin = data->lastWin;
-    scheduleOnce("spinOver", delay, [this] { checkSpinOver(); });
+    finishResult(cascading ? data->lastWin : win, delay);
+}
+
+void CGameLayer::onNewCell(SpinTableCell* cell)
+{
+    if (cell->getCellType() != kCellProduct)
+        return;
+    flyProductWithStarPos(m_table->getCellWordPos(cell), cell);
+    cell->showBonusEffect(true, false);
 }
 
 void CGameLayer::checkDropTable()
@@ -366,31 +318,13 @@ void CGameLayer::checkDropTable()
     m_table->dropSpin();
 }
 
-void CGameLayer::checkSpinOver()
+void CGameLayer::onLevelUpShown()
 {
-    m_lineLayer->hideLine();
-    CGameData* data = CGameData::data();
-    if (!data->checkUpLevel()) {
-        checkSpinOver2();
+    if (m_special == kCellGame)
         return;
-    }
-    m_ghostHook = false;
-    data->levelUp();
-    if (m_special != kCellGame) {
-        CGameGuideSystem* guide = CGameGuideSystem::config();
-        guide->checkForAddGameGuide(kGuideBetUp, m_btnBetAdd, CGameConfig::autoPosition(40, 50));
-        guide->checkForAddGameGuide(kGuideAutoSpin, m_btnAutoSpin);
-    }
-    updateExp();
-    const int level = data->getLevel();
-    slot_popups::showLevelUp(this, level, Callback(this, &CGameLayer::upLevelCB));
-    data->addCoins(CGameData::getLevelUpBonusCoins(level));
-    data->addGems(CGameData::getLevelUpBonusGems(level));
-    updateCoinsNum(true);
-    updateGemsNum(true);
-    updateTotalBet();
-    if (level >= 6 && (level - 6) % 5 == 0)
-        SNSFunction_setIsBindEmailTipShowed(false);
+    CGameGuideSystem* guide = CGameGuideSystem::config();
+    guide->checkForAddGameGuide(kGuideBetUp, m_btnBetAdd, CGameConfig::autoPosition(40, 50));
+    guide->checkForAddGameGuide(kGuideAutoSpin, m_btnAutoSpin);
 }
 
 void CGameLayer::upLevelCB()
@@ -411,22 +345,7 @@ void CGameLayer::upLevelCB()
 
 bool CGameLayer::checkBigWin()
 {
-    const int64_t totalBet = std::max<int64_t>(getTotalBet(), 1);
-    const int64_t ratio = CGameData::data()->lastWin / totalBet;
-    int type = 0;
-    if (ratio >= 20)
-        type = kWinMega;
-    else if (ratio >= 10)
-        type = kWinHuge;
-    else if (ratio >= 5)
-        type = kWinBig;
-    else if (m_fiveOfAKind) {
-        m_fiveOfAKind = false;
-        type = kWinFiveOfAKind;
-        const int index = m_lineLayer->get5OfKindLineIndex();
-        if (index >= 0)
-            m_lineLayer->setDrawLineWithIndex(index);
-    }
+    const int type = takeBigWinType(CGameData::data()->lastWin);
     if (type == 0) {
         scheduleOnce("specialWin", 0, [this] { checkSpecialWin(); });
         return false;
@@ -637,12 +556,6 @@ void CGameLayer::flyProductCallback()
     updateOrderButtonState();
 }
 
-void CGameLayer::addAchievementNumWithType(int type, int subtype, int64_t amount)
-{
-    CAchievementSystem::config()->addNumWithType(type, subtype, amount);
-    checkForCanCollectedAwardAlert();
-}
-
 void CGameLayer::refreshHearts() { m_freeNode->setFreeCount(m_machine->getFreeHeartNum(), false); }
 
 // Buttons
@@ -653,7 +566,8 @@ void CGameLayer::enableButtonState(bool enable)
     m_btnOrder->setEnabled(enable);
     m_warehouseNode->enableButtonState(enable);
     m_freeNode->setEnable(enable);
-    m_autoSpinNode->hide();
+    if (m_tasksActivityButton)
+        m_tasksActivityButton->enableButtonState(enable);
 }
 
 void CGameLayer::onSpinButton()
@@ -662,40 +576,9 @@ void CGameLayer::onSpinButton()
     CSlotScreen::onSpinButton();
 }
 
-void CGameLayer::onPayTable()
-{
-    if (m_spinState != kSpinIdle)
-        return;
-    CPaytableLayer::showLayerWithFilePrefix(fmt::format("pt_{}", m_machine->getFID()),
-                                            CSlotMachine::getPaytablePageNum());
-}
-
-void CGameLayer::onBetDec()
-{
-    if (m_spinState != kSpinIdle)
-        return;
-    CGameData* data = CGameData::data();
-    const int before = data->betType;
-    data->changeBetType(false);
-    updateTotalBet();
-    showBetDescLayer(data->checkBetReduceToMinBet() || data->betType > before);
-    if (data->betType != before)
-        refreshHearts();
-}
-
-void CGameLayer::onBetAdd()
-{
-    if (m_spinState != kSpinIdle)
-        return;
-    CGameData* data = CGameData::data();
-    const int before = data->betType;
-    data->changeBetType(true);
-    updateTotalBet();
-    showBetDescLayer(!(data->betType < before));
-    if (data->betType != before)
-        refreshHearts();
-    CGameGuideSystem::config()->completeGameGuide(kGuideBetUp);
-}
+void CGameLayer::onBetRaised() { CGameGuideSystem::config()->completeGameGuide(kGuideBetUp); }
+void CGameLayer::onAutoSpinShown() { CGameGuideSystem::config()->completeGameGuide(kGuideAutoSpin); }
+void CGameLayer::onTaskShown() { CGameGuideSystem::config()->completeGameGuide(kGuideTask); }
 
 void CGameLayer::showBetDescLayer(bool up)
 {
@@ -706,29 +589,12 @@ void CGameLayer::showBetDescLayer(bool up)
     m_betDesc->setLabelShowNum(m_machine->getBonusProductNum(), up);
 }
 
-void CGameLayer::onAutoSpinButton()
-{
-    if (m_spinState != kSpinIdle)
-        return;
-    m_autoSpinNode->show();
-    CGameConfig::playSoundWithName("changeaoto.mp3");
-    CGameGuideSystem::config()->completeGameGuide(kGuideAutoSpin);
-}
-
-void CGameLayer::onAchievement() { director().getRunningScene()->addChild(CAchievementLayer::createLayer()); }
-
 void CGameLayer::onOrder()
 {
     CGameGuideSystem::config()->completeGameGuide(kGuideOrder);
     COrdersLayer* board = COrdersLayer::create();
     board->setOrderLayerDelegate(this);
     director().getRunningScene()->addChild(board);
-}
-
-void CGameLayer::onTask()
-{
-    notBuilt("CTaskDailyLayer"); // CTaskDailyLayer::showTaskDailyLayer()
-    CGameGuideSystem::config()->completeGameGuide(kGuideTask);
 }
 
 void CGameLayer::onSpinDebugMenu() { CSpinDebugLayer::showSpinDebugLayerWithDelegate(this); }
@@ -760,22 +626,6 @@ void CGameLayer::onSpinDebugWithType(int type)
 }
 
 // Badges and guides
-
-void CGameLayer::checkForCanCollectedAwardAlert()
-{
-    if (!CAchievementSystem::config()->hasAchievementComplete()) {
-        m_btnAchievement->removeChildByTag(kTagAchievementBadge);
-        return;
-    }
-    if (m_btnAchievement->getChildByTag(kTagAchievementBadge))
-        return;
-    Sprite* badge = Sprite::create("tip_warning.png");
-    badge->setPosition(CGameConfig::autoPosition(60, 70));
-    const float scale = badge->getScale();
-    badge->runAction(repeatForever(
-        sequence(scaleTo(kBadgePulseSeconds, scale * 1.15f), scaleTo(kBadgePulseSeconds, scale * 0.85f))));
-    m_btnAchievement->addChild(badge, std::numeric_limits<int>::max(), kTagAchievementBadge);
-}
 
 void CGameLayer::updateOrderButtonState()
 {

@@ -6,6 +6,7 @@
 #include "casino/slots/CSlotScreen.h"
 #include "casino/slots/CSlotsFreeNode.h"
 #include "engine/scene/Scene.h"
+#include "events/buttons/CActivityButtons.h"
 #include "farm/orders/COrderDelegates.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "ui/OpenInstance.h"
@@ -16,7 +17,6 @@
 class CWarehouseNode;
 
 class CGameLayer : public CSlotScreen,
-                   public CAutoSpinNodeDelegate,
                    public GuidedSlotScreen,
                    public COrderLayerDelegate,
                    public CSpinDebugDelegate,
@@ -32,9 +32,7 @@ public:
     int getWonToolFID() const { return m_toolFID; }
 
     // SpinTableDelegate
-    int getCellType(SpinTable* table, int row, int column) override;
     SpinTableCell* getCell(SpinTable* table, int row, int column) override;
-    void cellWillSpinInTable(SpinTable* table, SpinTableCell* cell, int index, int column) override;
     void cellWillSpinInTableAndShowResult(SpinTable* table, SpinTableCell* cell, int index, int column) override;
     void columnSpinOver(SpinTable* table, int column) override;
     void spinOverShowResult(SpinTable* table) override;
@@ -46,7 +44,6 @@ public:
     bool isCanRunForcibleGameGuide() const override;
     void stopAutoSpin() override { CSlotScreen::stopAutoSpin(); }
 
-    void checkForCanCollectedAwardAlert();
     void updateOrderButtonState();
     void checkForGameGuideClickWarehouse();
     void onOrderUpdate() override { updateOrderButtonState(); }
@@ -73,24 +70,21 @@ private:
     void refreshHearts();
 
     // Buttons
-    void onPayTable();
-    void onBetDec();
-    void onBetAdd();
-    void onAutoSpinButton();
-    void onAchievement();
     void onOrder();
-    void onTask();
     void onSpinDebugMenu();
-    void showBetDescLayer(bool up);
+    void showBetDescLayer(bool up) override;
+    void onBetRaised() override;
+    void onAutoSpinShown() override;
+    void onTaskShown() override;
 
     // After the result
     void flyProductWithStarPos(engine::Vec2 from, SpinTableCell* cell);
     void flyProductCallback();
-    void addAchievementNumWithType(int type, int subtype, int64_t amount);
+    void onNewCell(SpinTableCell* cell) override;
     void checkDropTable();
-    void checkSpinOver();
-    void upLevelCB();
-    void checkSpinOver2() { checkBigWin(); }
+    void onLevelUpShown() override;
+    void upLevelCB() override;
+    void checkSpinOver2() override { checkBigWin(); }
     bool checkBigWin();
     void onBigWinLayerCB() { checkSpecialWin(); }
     void checkBonus();
@@ -108,8 +102,8 @@ private:
     engine::Ref<engine::MenuItem> m_btnOrder;
     engine::Ref<CSlotsFreeNode> m_freeNode;
     engine::Ref<CWarehouseNode> m_warehouseNode;
-    engine::Ref<CAutoSpinNode> m_autoSpinNode;
     engine::Ref<CBetDesc> m_betDesc;
+    engine::Ref<CTasksActivityButton> m_tasksActivityButton;
 
     int m_anticipation = 0;
     int m_special = 0;

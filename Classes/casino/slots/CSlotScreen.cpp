@@ -1,11 +1,14 @@
 #include "casino/slots/CSlotScreen.h"
 
+#include "casino/achievements/CAchievementLayer.h"
 #include "casino/achievements/CAchievementSystem.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
+#include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "core/NotBuilt.h"
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/actions/Actions.h"
@@ -53,6 +56,11 @@ constexpr int kSevenDayBet = 4;
 constexpr int kSevenDayBigBet = 6;
 constexpr int64_t kSmallBetForTask = 15000;
 constexpr int64_t kBigBetForTask = 150000;
+constexpr int kAchievementSymbol = 2;
+constexpr int kAchievementRun3 = 5;
+constexpr int kTagAchievementBadge = 11111;
+constexpr float kBadgePulseSeconds = 0.8f;
+constexpr int kWinFiveOfAKind = 5;
 
 bool asksForInterstitial(int totalSpins)
 {
@@ -93,6 +101,12 @@ void CSlotScreen::bindShared(SceneBindings& scene)
     scene.member("m_btnSpinDebug", m_btnSpinDebug);
     scene.member("m_nodeLastwin", m_nodeLastwin);
     scene.onTap("onSpin", this, &CSlotScreen::onSpinButton);
+    scene.onTap("onPayTable", this, &CSlotScreen::onPayTable);
+    scene.onTap("onBetDec", this, &CSlotScreen::onBetDec);
+    scene.onTap("onBetAdd", this, &CSlotScreen::onBetAdd);
+    scene.onTap("onAutoSpin", this, &CSlotScreen::onAutoSpinButton);
+    scene.onTap("onAchievement", this, &CSlotScreen::onAchievement);
+    scene.onTap("onTaskBtn", this, &CSlotScreen::onTask);
 }
 
 void CSlotScreen::buildScreen(Node* scene)
@@ -144,6 +158,14 @@ void CSlotScreen::buildScreen(Node* scene)
         m_btnSpin->setEnabled(false);
         scheduleOnce(&CSlotScreen::continueFreeSpin, kFreeSpinResumeDelay);
     }
+}
+
+void CSlotScreen::addAutoSpinNode()
+{
+    m_autoSpinNode = CAutoSpinNode::createNode();
+    m_autoSpinNode->setDelegate(this);
+    m_autoSpinNode->setBannerHeight(CGameConfig::autoLength(80));
+    m_nodeAutoSpin->addChild(m_autoSpinNode);
 }
 
 void CSlotScreen::onEnter() { Layer::onEnter(); }
@@ -350,6 +372,19 @@ void CSlotScreen::stopReelLoop()
 
 // The grid's questions
 
+int CSlotScreen::getCellType(SpinTable* /*table*/, int row, int column)
+{
+    return m_machine->getCellTypeWithCol(row, column);
+}
+
+void CSlotScreen::cellWillSpinInTable(SpinTable* /*table*/, SpinTableCell* cell, int index, int column)
+{
+    if (index == 0)
+        m_machine->spinGapWithCol(column);
+    cell->setCellType(m_machine->getCellTypeWithCol(index, column));
+    decorateCell(cell);
+}
+
 float CSlotScreen::spinVelocity(int /*column*/) { return CGameConfig::autoLength(m_timing.velocity); }
 float CSlotScreen::spinVelocityShowResult(int /*column*/) { return CGameConfig::autoLength(m_timing.resultVelocity); }
 float CSlotScreen::spinDuration(int column) { return column * m_timing.columnDuration + m_timing.duration; }
@@ -372,6 +407,163 @@ void CSlotScreen::payWin(int64_t win)
     CAchievementSystem::config()->addNumWithType(kAchievementWin, win);
     if (win > 0)
         updateCoinsNum(true);
+}
+
+// The result
+
+void CSlotScreen::beginResult(SpinTable* table)
+{
+    m_ghostHook = true;
+    m_spinWin = 0;
+    m_fiveOfAKind = false;
+    m_quickStop = false;
+    m_spinState = kSpinResult;
+    for (int column = 0; column < table->getColumns(); ++column)
+        for (int row = 0; row < table->getRows(); ++row) {
+            SpinTableCell* cell = table->tableCellAt(row + 1, column);
+            if (!cell || cell->getMark() != SpinTableCell::kMarkNew)
+                continue;
+            onNewCell(cell);
+            addAchievementNumWithType(kAchievementSymbol, cell->getCellType(), 1);
+            cell->setMark(SpinTableCell::kMarkCounted);
+        }
+}
+
+int64_t CSlotScreen::readLines(SpinTable* table, std::vector<CLine>* found)
+{
+    const int lineBet =
+        m_freeSpinMode ? m_freeSpinBet : CSlotGameConfig::config()->getOneLineBetWithType(CGameData::data()->betType);
+    const std::vector<CLine> lines = findWinningLines(*m_machine, table->getWindow(), m_freeSpinMode);
+    m_lineLayer->setDrawLine(lines, !lines.empty());
+    m_fiveOfAKind = hasFiveOfAKind(*m_machine, lines);
+    for (const CLine& line : lines)
+        if (line.runLength >= 3 && line.runLength <= 5)
+            addAchievementNumWithType(kAchievementRun3 + line.runLength - 3, line.cellType, 1);
+    const int64_t win = getLinesWin(*m_machine, lines, lineBet, m_freeSpinMode);
+    if (found)
+        *found = lines;
+    return win;
+}
+
+void CSlotScreen::finishResult(int64_t spinWin, float delay)
+{
+    CGameData* data = CGameData::data();
+    payWin(data->lastWin);
+    CDataCollectSystem::logSpin(m_machine->getFID(), m_freeSpinMode ? 2 : 1, getTotalBet(), spinWin);
+    updateLastWinNum(true, spinWin);
+    m_spinWin = data->lastWin;
+    scheduleOnce("spinOver", delay, [this] { checkSpinOver(); });
+}
+
+void CSlotScreen::checkSpinOver()
+{
+    m_lineLayer->hideLine();
+    CGameData* data = CGameData::data();
+    if (!data->checkUpLevel()) {
+        checkSpinOver2();
+        return;
+    }
+    m_ghostHook = false;
+    data->levelUp();
+    onLevelUpShown();
+    updateExp();
+    const int level = data->getLevel();
+    slot_popups::showLevelUp(this, level, Callback(this, [this] { upLevelCB(); }));
+    data->addCoins(CGameData::getLevelUpBonusCoins(level));
+    data->addGems(CGameData::getLevelUpBonusGems(level));
+    updateCoinsNum(true);
+    updateGemsNum(true);
+    updateTotalBet();
+    if (level >= 6 && (level - 6) % 5 == 0)
+        SNSFunction_setIsBindEmailTipShowed(false);
+}
+
+int CSlotScreen::takeBigWinType(int64_t win)
+{
+    if (const tBigWinType type = getBigWinType(win, getTotalBet()); type != kBigWinNone)
+        return type;
+    if (!m_fiveOfAKind)
+        return 0;
+    m_fiveOfAKind = false;
+    if (const int index = m_lineLayer->get5OfKindLineIndex(); index >= 0)
+        m_lineLayer->setDrawLineWithIndex(index);
+    return kWinFiveOfAKind;
+}
+
+// Buttons of both layouts
+
+void CSlotScreen::onPayTable()
+{
+    if (m_spinState != kSpinIdle)
+        return;
+    CPaytableLayer::showLayerWithFilePrefix(fmt::format("pt_{}", m_machine->getFID()),
+                                            CSlotMachine::getPaytablePageNum());
+}
+
+void CSlotScreen::onBetDec()
+{
+    if (m_spinState != kSpinIdle)
+        return;
+    CGameData* data = CGameData::data();
+    const int before = data->betType;
+    data->changeBetType(false);
+    updateTotalBet();
+    showBetDescLayer(data->checkBetReduceToMinBet() || data->betType > before);
+    if (data->betType != before)
+        onBetTypeChanged();
+}
+
+void CSlotScreen::onBetAdd()
+{
+    if (m_spinState != kSpinIdle)
+        return;
+    CGameData* data = CGameData::data();
+    const int before = data->betType;
+    data->changeBetType(true);
+    updateTotalBet();
+    showBetDescLayer(!(data->betType < before));
+    if (data->betType != before)
+        onBetTypeChanged();
+    onBetRaised();
+}
+
+void CSlotScreen::onAutoSpinButton()
+{
+    if (m_spinState != kSpinIdle)
+        return;
+    m_autoSpinNode->show();
+    CGameConfig::playSoundWithName("changeaoto.mp3");
+    onAutoSpinShown();
+}
+
+void CSlotScreen::onAchievement() { director().getRunningScene()->addChild(CAchievementLayer::createLayer()); }
+
+void CSlotScreen::onTask()
+{
+    notBuilt("CTaskDailyLayer"); // CTaskDailyLayer::showTaskDailyLayer()
+    onTaskShown();
+}
+
+void CSlotScreen::addAchievementNumWithType(int type, int subtype, int64_t amount)
+{
+    CAchievementSystem::config()->addNumWithType(type, subtype, amount);
+    checkForCanCollectedAwardAlert();
+}
+
+void CSlotScreen::checkForCanCollectedAwardAlert()
+{
+    if (!CAchievementSystem::config()->hasAchievementComplete()) {
+        m_btnAchievement->removeChildByTag(kTagAchievementBadge);
+        return;
+    }
+    if (m_btnAchievement->getChildByTag(kTagAchievementBadge))
+        return;
+    Sprite* badge = Sprite::create("tip_warning.png");
+    badge->setPosition(CGameConfig::autoPosition(60, 70));
+    const float scale = badge->getScale();
+    badge->runAction(repeatForever(
+        sequence(scaleTo(kBadgePulseSeconds, scale * 1.15f), scaleTo(kBadgePulseSeconds, scale * 0.85f))));
+    m_btnAchievement->addChild(badge, std::numeric_limits<int>::max(), kTagAchievementBadge);
 }
 
 // Free spins
@@ -429,12 +621,13 @@ void CSlotScreen::freeSpinFinish()
     enableButtonState(true);
 }
 
-void CSlotScreen::showFreeSpinEffect()
+void CSlotScreen::showFreeSpinFrame(std::string_view picture, Vec2 share)
 {
     if (m_spriteBg->getChildByTag(kTagFreeSpinFrame))
         return;
-    Sprite* frame = Sprite::create("free_spin_frame.png");
-    frame->setPosition(m_spriteBg->getContentSize().center());
+    Sprite* frame = Sprite::create(picture);
+    const Size size = m_spriteBg->getContentSize();
+    frame->setPosition(size.width * share.x, size.height * share.y);
     std::vector<Action*> tints;
     for (Color tint : kFrameTints)
         tints.push_back(tintTo(kFrameTintSeconds, tint));
@@ -516,6 +709,8 @@ void CSlotScreen::enableButtonState(bool enable)
     for (MenuItem* button : {m_btnAchievement, m_btnPayTable, m_btnBetAdd, m_btnBetDec, m_btnTask})
         button->setEnabled(enable);
     m_btnAutoSpin->setEnabled(enable);
+    if (m_autoSpinNode)
+        m_autoSpinNode->hide();
 }
 
 void CSlotScreen::updateTotalBet()

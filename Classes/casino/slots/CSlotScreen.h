@@ -2,6 +2,7 @@
 
 #include "casino/machine/CSlotMachine.h"
 #include "casino/machine/SpinResult.h"
+#include "casino/slots/CAutoSpinNode.h"
 #include "casino/slots/CLineLayer.h"
 #include "casino/slots/SpinTable.h"
 #include "core/Delegates.h"
@@ -35,6 +36,7 @@ class CSlotScreen : public engine::Layer,
                     public SpinTableDelegate,
                     public CIapLayerDelegate,
                     public CGameInfoDelegate,
+                    public CAutoSpinNodeDelegate,
                     public CFlyDelegate {
 public:
     enum SpinState : int { kSpinIdle = 0, kSpinRunning = 1, kSpinResult = 2 };
@@ -59,13 +61,18 @@ public:
     // Buttons
     virtual void onSpinButton();
     void onQuickSpin();
-    void onSelectAutoSpinWithNum(int count);
+    void onSelectAutoSpinWithNum(int count) override;
     void stopAutoSpin();
+
+    /// The badge on the achievements button while one of them waits to be collected.
+    void checkForCanCollectedAwardAlert();
 
     /// One spin, unless the screen is busy or the chips do not suffice.
     void onSpin();
 
     // SpinTableDelegate
+    int getCellType(SpinTable* table, int row, int column) override;
+    void cellWillSpinInTable(SpinTable* table, SpinTableCell* cell, int index, int column) override;
     float spinVelocity(int column) override;
     float spinVelocityShowResult(int column) override;
     float spinDuration(int column) override;
@@ -90,6 +97,7 @@ protected:
 
     /// After the scene file: backgrounds, widgets and the reels.
     void buildScreen(engine::Node* scene);
+    void addAutoSpinNode();
     virtual SpinTable* createTable(engine::Size frame) = 0;
     virtual CLineLayer* createLineLayer(engine::Size frame) = 0;
 
@@ -117,12 +125,46 @@ protected:
     virtual void flySpinExp();
     virtual void onFreeSpinsOver() {}
 
+    // The result, in the order of the after-spin chain
+    /// Resets the spin's result and counts the symbols that came in for the achievements; `onNewCell` sees each of
+    /// them first.
+    void beginResult(SpinTable* table);
+    virtual void onNewCell(SpinTableCell* /*cell*/) {}
+    /// Reads and draws the winning lines and sets the five-of-a-kind flag; returns their win in chips.
+    int64_t readLines(SpinTable* table, std::vector<CLine>* found = nullptr);
+    /// Pays the spin's win, logs it and goes on to the level-up check after `delay`.
+    void finishResult(int64_t spinWin, float delay);
+    /// Level-up with its popup and rewards, or straight on to `checkSpinOver2`.
+    void checkSpinOver();
+    virtual void onLevelUpShown() {}
+    virtual void upLevelCB() = 0;
+    virtual void checkSpinOver2() = 0;
+    /// The class of big win that a win earns, and the five-of-a-kind line drawn when only that earns one; 0 for none.
+    int takeBigWinType(int64_t win);
+
+    // Buttons of both layouts
+    void onPayTable();
+    void onBetDec();
+    void onBetAdd();
+    void onAutoSpinButton();
+    void onAchievement();
+    void onTask();
+    virtual void showBetDescLayer(bool up) = 0;
+    virtual void onBetRaised() {}
+    virtual void onAutoSpinShown() {}
+    virtual void onTaskShown() {}
+    void addAchievementNumWithType(int type, int subtype, int64_t amount);
+
     void continueFreeSpin();
     void startFreeSpin();
     void freeSpinFinish();
     void showFreeSpinTip();
     void endFreeSpins();
-    virtual void showFreeSpinEffect();
+    virtual void showFreeSpinEffect() { showFreeSpinFrame("free_spin_frame.png", {0.5f, 0.5f}); }
+    /// The frame that tints round the reels during free spins, at a share of the background's size.
+    void showFreeSpinFrame(std::string_view picture, engine::Vec2 share);
+    /// Gives a symbol that comes into view the looks of this screen.
+    virtual void decorateCell(SpinTableCell* /*cell*/) {}
     void hideFreeSpinEffect();
 
     void onAutoSpin();
@@ -163,6 +205,7 @@ protected:
     engine::Ref<SpinTable> m_table;
     engine::Ref<CLineLayer> m_lineLayer;
     engine::Ref<CFlyEffectLayer> m_flyLayer;
+    engine::Ref<CAutoSpinNode> m_autoSpinNode;
 
     int m_spinState = kSpinIdle;
     bool m_autoSpin = false;

@@ -8,6 +8,7 @@
 #include "engine/base/Text.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
+#include "events/iaplottery/CIapLotteryActivityLayer.h"
 #include "store/facebook/CFBSystem.h"
 #include "store/vip/CVipSystem.h"
 #include "store/wheel/CIapWheelSystem.h"
@@ -139,7 +140,7 @@ void GameConfig::showIapWheel()
     if (CIapWheelSystem::config()->getIapItemID())
         CIapWheelSystem::config()->showIapWheelSpinLayer();
     else
-        notBuilt("CIapLotteryActivityLayer"); // CIapLotteryActivityLayer::onBuyCompleteByInstance();
+        CIapLotteryActivityLayer::onBuyCompleteByInstance();
 }
 
 bool GameConfig::isIapWheelSpin() { return CIapWheelSystem::config()->isIapWheelSpin(); }

@@ -5,6 +5,8 @@
 #include "core/NotBuilt.h"
 #include "engine/base/Log.h"
 #include "events/dailylogin/CDailyLoginSystem.h"
+#include "events/iaplottery/CIapLotteryActivityGameLayer.h"
+#include "events/iaplottery/CIapLotteryActivityLayer.h"
 
 using namespace engine;
 
@@ -79,8 +81,8 @@ void CDebugSettingLayer::bind(SceneBindings& scene)
     scene.onTap("onDebugAdd1dao", [] { addPayment(100); });
     scene.onTap("onDebugAdd10dao", [] { addPayment(50000); });
     scene.onTap("onDebugAdd500dao", [] { addPayment(500000); });
-    scene.onTap("onIapLotteryActivity", [] { notBuilt("CIapLotteryActivityLayer"); });
-    scene.onTap("onIapLotteryActivityGame", [] { notBuilt("CIapLotteryActivityGameLayer"); });
+    scene.onTap("onIapLotteryActivity", [] { CIapLotteryActivityLayer::popLayer(); });
+    scene.onTap("onIapLotteryActivityGame", [] { CIapLotteryActivityGameLayer::popLayer(); });
     scene.onTap("onDebugShowUpdateMsg", [] { notBuilt("CUpdateBonusLayer"); });
     scene.onTap("onDebugCleanSavedData", this, &CDebugSettingLayer::onDebugCleanSavedData);
     scene.onTap("onDebugFaceBook", [] {});

@@ -6,6 +6,7 @@
 #include "casino/lobby/CLobbyLayer.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/slots/CGameLayer.h"
+#include "casino/slots/CGameLayer2.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/NotBuilt.h"
@@ -26,8 +27,8 @@ Node* createSlotScreen()
 {
     const CSlotMachine* machine = CGameData::data()->getSlotMachine();
     if (machine && machine->getMachineType() == kMachineFireAndIce)
-        notBuilt("CGameLayer2"); // return CGameLayer2::createLayer();
-    else if (machine)
+        return CGameLayer2::createLayer();
+    if (machine)
         return CGameLayer::createLayer();
     return nullptr;
 }

@@ -81,6 +81,43 @@ void CFarmGuideAlertLayer::onClose()
     disappear();
 }
 
+// The award
+
+CFarmGuideAwardLayer* CFarmGuideAwardLayer::popLayer()
+{
+    if (CFarmGuideAwardLayer* open = getInstance())
+        return open;
+    return addToRunningScene(create());
+}
+
+CFarmGuideAwardLayer::CFarmGuideAwardLayer()
+{
+    setTouchEnabled(true);
+    addChild(CGameConfig::createNode("ccb/ui_gameguide_award.ccbi", this));
+    GameUtils::setButtonSelectImage(m_btnCollect);
+    setBGNode(m_layerBG, m_spriteContainer);
+    m_labelDesc->setText(localized("Free chips, to spin the reels with."));
+    appear();
+}
+
+void CFarmGuideAwardLayer::bind(SceneBindings& scene)
+{
+    scene.member("m_layerBG", m_layerBG);
+    scene.member("m_spriteContainer", m_spriteContainer);
+    scene.member("m_btnCollect", m_btnCollect);
+    scene.member("m_labelDesc", m_labelDesc);
+    scene.onTap("onCollect", this, &CFarmGuideAwardLayer::onCollect);
+}
+
+void CFarmGuideAwardLayer::onCollect()
+{
+    if (isDisappearing())
+        return;
+    CGameConfig::playSoundWithName("Freecoins.mp3");
+    forgetInstance();
+    disappear();
+}
+
 // The machine how-to
 
 CFarmMachineGuideLayer* CFarmMachineGuideLayer::popLayer()

@@ -48,6 +48,26 @@ private:
     engine::NodeCallback m_onClose{this};
 };
 
+/// Hands the player free chips for a finished tutorial step; the collect button closes it.
+class CFarmGuideAwardLayer : public ScaleInLayer, public engine::SceneOwner, public OpenInstance<CFarmGuideAwardLayer> {
+public:
+    /// The open one, or a new one on the running scene.
+    static CFarmGuideAwardLayer* popLayer();
+    static CFarmGuideAwardLayer* create() { return engine::create<CFarmGuideAwardLayer>(); }
+
+    CFarmGuideAwardLayer();
+
+    void onCollect();
+
+private:
+    void bind(engine::SceneBindings& scene) override;
+
+    engine::Ref<engine::LayerColor> m_layerBG;
+    engine::Ref<engine::Sprite> m_spriteContainer;
+    engine::Ref<engine::MenuItem> m_btnCollect;
+    engine::Ref<engine::Label> m_labelDesc;
+};
+
 /// Shows, again and again, how a product is dragged onto a machine; it can be closed once it has played through.
 class CFarmMachineGuideLayer : public TouchBlockLayer,
                                public engine::SceneOwner,

@@ -1,5 +1,6 @@
 #include "farm/objects/CFarmBuilding.h"
 
+#include "casino/lobby/CMineUnlockLayer.h"
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
@@ -565,7 +566,9 @@ void CFarmBuilding::executeFunc(Vec2 point)
             return;
         }
         if (getType() == kMine) {
-            notBuilt("CMineUnlockLayer"); // CMineUnlockLayer whose unlock runs onOpenBuilding()
+            CMineUnlockLayer* popup = CMineUnlockLayer::create();
+            popup->setUnlockFunc([building = Ref<CFarmBuilding>(this)] { building->onOpenBuilding(); });
+            popup->show(nullptr);
             return;
         }
         if (getType() == kFirstMachine)

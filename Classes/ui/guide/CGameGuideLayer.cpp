@@ -34,6 +34,9 @@ constexpr int kCirclePoints = 800;
 constexpr float kEntranceSeconds = 0.8f;
 constexpr float kElasticPeriod = 1.0f;
 constexpr float kBubbleMargin = 8;
+constexpr float kBubblePadding = 8;
+constexpr std::string_view kSentenceFont = "body";
+constexpr Color kSentenceColour{0x7a, 0x44, 0x18};
 
 enum ClipShape { kNoHole = -1, kRectangle = 0, kCircle = 1 };
 enum StepType { kTapAnywhere = 0, kUseTarget = 1, kTapAnywhereSwallowed = 2 };
@@ -144,23 +147,28 @@ void CGameGuideLayer::addGirlAndBubble()
     m_bubble->setAnchorPoint({0, 0.5f});
     m_bubbleHolder->addChild(m_bubble);
 
-    const float padding = CGameConfig::autoLength(8);
-    Label* text = CGameConfig::getSystemLabelTTF(CGameConfig::getLocalizedString(m_row.getString("Description")),
-                                                 CGameConfig::autoLength(24), {width - 0.05f * width - 2 * padding, 0},
-                                                 TextAlign::Left, VerticalAlign::Top);
-    text->setColor(kBlack);
+    // A sentence on paper, inside the bubble's rim with room to spare on every side.
+    const float padding = CGameConfig::autoLength(kBubblePadding);
+    Label* text = Label::create(CGameConfig::getLocalizedString(m_row.getString("Description")), kSentenceFont,
+                                CGameConfig::autoLength(24));
+    text->setDimensions({width - 0.05f * width - 3 * padding, 0});
+    text->setAlignment(TextAlign::Left, VerticalAlign::Top);
+    text->setColor(kSentenceColour);
     text->setAnchorPoint({0, 0.5f});
-    text->setPosition(0.05f * width + padding, 0);
+    text->setPosition(0.05f * width + 1.5f * padding, 0);
     m_bubbleHolder->addChild(text, std::numeric_limits<int>::max());
 
-    const float height = std::max(0.7f * frame.height, text->getContentSize().height) * (gift ? 2.4f : 1.2f);
+    // The gift's picture stands above the words, so the bubble grows by its height and no more.
+    const float textBlock = std::max(0.84f * frame.height, text->getContentSize().height + 4 * padding);
+    Sprite* picture = gift ? Sprite::create("gameguide_text_gift.png") : nullptr;
+    const float pictureBlock = picture ? picture->getContentSize().height * picture->getScaleY() + padding : 0;
+    const float height = textBlock + pictureBlock;
     m_bubble->setContentSize({width, height});
-    if (gift) {
-        Sprite* picture = Sprite::create("gameguide_text_gift.png");
+    if (picture) {
         picture->setScaleX(-picture->getScaleX());
-        picture->setPosition(0.52f * width, 0.66f * height);
+        picture->setPosition(0.52f * width, textBlock + pictureBlock / 2);
         m_bubble->addChild(picture);
-        text->setPositionY(-0.25f * height);
+        text->setPositionY(textBlock / 2 - height / 2);
     }
     // A tall bubble would end below the window: the guide and her bubble stand higher instead.
     const float bottom = m_bubbleHolder->getPosition().y + CGameConfig::autoLength(getBubbleRise()) - height / 2;
@@ -174,7 +182,7 @@ void CGameGuideLayer::addGirlAndBubble()
         m_bubbleHolder->setPositionX(window.width - m_bubbleHolder->getPosition().x);
         m_bubble->setScaleX(-1);
         m_bubble->setPositionX(-m_bubble->getPosition().x);
-        text->setPositionX(2 * padding - width);
+        text->setPositionX(1.5f * padding - width);
     }
 }
 

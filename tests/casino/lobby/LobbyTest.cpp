@@ -236,6 +236,15 @@ TEST_F(Lobby, ATimedOfferThatShowsCanBeTapped)
     enterLobby(R"({"level": "5"})");
     ASSERT_TRUE(play("wait 1.1 \n expect shown onIapActitivy"));
     EXPECT_TRUE(shown<MenuItem>("onIapActitivy")->isEnabled());
+    // The events stand on a rail of their own that frames every shown one.
+    const Node* rail = shown("m_spriteActivityRail");
+    ASSERT_NE(rail, nullptr);
+    const Rect frame = rail->getWorldBoundingBox();
+    for (const char* event : {"onIapActitivy", "onAttendActivity"})
+        if (const Node* icon = shown(event)) {
+            const Rect box = icon->getWorldBoundingBox();
+            EXPECT_TRUE(frame.contains(box.origin) && frame.contains({box.right(), box.top()})) << event;
+        }
     shot("lobby_offer");
 }
 

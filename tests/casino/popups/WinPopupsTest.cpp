@@ -66,7 +66,7 @@ TEST_F(WinPopups, EachClassClosesByItselfAfterItsTime)
          {Case{CWinLayer::kTypeBig, 6, true}, Case{CWinLayer::kTypeHuge, 6, true}, Case{CWinLayer::kTypeBonus, 6, true},
           Case{0, 6, true}, Case{CWinLayer::kTypeFiveOfAKind, 3, false}}) {
         m_calls = 0;
-        CWinLayer* popup = CWinLayer::showWinLayerWithType(c.type, 5000, m_count);
+        const Ref<CWinLayer> popup = CWinLayer::showWinLayerWithType(c.type, 5000, m_count);
         wait(1);
         EXPECT_EQ(shown("m_labelBonusNum") != nullptr, c.amountShown) << c.type;
         if (c.type == CWinLayer::kTypeFiveOfAKind)
@@ -138,7 +138,7 @@ TEST_F(WinPopups, TheEndOfFreeSpinsCountsUpTheirTotalEvenWhenNothingWasWon)
 TEST_F(WinPopups, AWonItemPopsForOneSecondAndCannotBeCutShort)
 {
     Node* parent = director().getRunningScene();
-    CSpecialWinLayer* tool = CSpecialWinLayer::showWithFID(parent, 1002, m_count);
+    const Ref<CSpecialWinLayer> tool = CSpecialWinLayer::showWithFID(parent, 1002, m_count);
     EXPECT_EQ(tool->getProductFID(), 1002);
     wait(0.6);
     shot("special_win_tool");
@@ -149,7 +149,7 @@ TEST_F(WinPopups, AWonItemPopsForOneSecondAndCannotBeCutShort)
     EXPECT_EQ(m_calls, 1);
     EXPECT_FALSE(tool->getParent());
 
-    CSpecialWinLayer2* gems = CSpecialWinLayer2::showWithImgName(parent, "icon_gems.png", nullptr);
+    const Ref<CSpecialWinLayer2> gems = CSpecialWinLayer2::showWithImgName(parent, "icon_gems.png", nullptr);
     gems->setCount(600);
     EXPECT_EQ(gems->getCountLabel()->getText(), "600");
     wait(0.6);

@@ -341,6 +341,28 @@ TEST_F(SlotScreen, FreeSpinWinningsArePaidOnceWhetherThePlayerLeavesOrRestarts)
     EXPECT_EQ(chips() - start, paid);
 }
 
+TEST_F(SlotScreen, NoWinIsBigWhereNothingIsStaked)
+{
+    // Free spins play at their own bet; the machine's table is taken away, so the total bet that wins are measured
+    // against is 0.
+    startGameWithoutTutorial(
+        R"({"coins": "1000000", "level": "30",
+            "machineData": {"machine-1": {"freeSpinNum": "10", "freeBet": "100"}}})");
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    CSlotGameConfig::config()->setMachineFID(999);
+    ASSERT_EQ(screen->getTotalBet(), 0);
+
+    bool bigWin = false;
+    for (int i = 0; i < 1200 && (screen->isFreeSpinMode() || screen->getSpinState() != CSlotScreen::kSpinIdle); ++i) {
+        bigWin = bigWin || shown("CWinLayer");
+        wait(0.1);
+    }
+    EXPECT_FALSE(screen->isFreeSpinMode());
+    EXPECT_GT(spinTotals(1)[2].wins, 0) << "the free spins won nothing, so the test proves nothing";
+    EXPECT_FALSE(bigWin);
+}
+
 TEST_F(SlotScreen, AnUnpaidTotalOfEndedFreeSpinsIsPaidInFullOnReturn)
 {
     // The player left while the last free spin turned; what they had won is beyond 32 bits.

@@ -254,7 +254,7 @@ TEST_F(BetChange, TheQuestionIsAnsweredOnce)
 
     // Hiding it confirms the change, once the shade has gone.
     m_answers.clear();
-    CBetChangeLayer* popup = addToScene<CBetChangeLayer>();
+    const Ref<CBetChangeLayer> popup = addToScene<CBetChangeLayer>();
     popup->setCurrentGameLayer(this);
     popup->setOperationState(false);
     popup->hide();

@@ -94,7 +94,7 @@ TEST_F(SmallGames, ABonusGameOnTheReelsIsPickedPlayedPaidOnceAndLeadsBackToTheSa
 TEST_F(SmallGames, TheLeverPullsItselfAndTouchesElsewhereDoNothing)
 {
     enterMachine();
-    auto* picker = CSelectGameLayer::create();
+    const Ref<CSelectGameLayer> picker = CSelectGameLayer::create();
     director().getRunningScene()->addChild(picker, 1000);
     wait(1);
     tapAt({5, 5});

@@ -157,4 +157,16 @@ TEST_F(StarsAndGuides, TheMachineHowToClosesOnlyAfterItHasPlayedOnce)
     EXPECT_EQ(CGameGuideSystem::config()->getGameGuideStatusWithFID(CFarmMachineGuideLayer::kStep), 2);
 }
 
+// No flow of the game opens the award; it opens once, and its button closes it for good.
+TEST_F(StarsAndGuides, TheAwardOpensOnceAndClosesByItsButton)
+{
+    startRules();
+    auto* award = CFarmGuideAwardLayer::popLayer();
+    EXPECT_EQ(CFarmGuideAwardLayer::popLayer(), award);
+    ASSERT_TRUE(play("wait 0.6 \n expect text m_labelDesc \"Free chips, to spin the reels with.\""));
+    shot("guide_award");
+    ASSERT_TRUE(play("tap onCollect \n await gone CFarmGuideAwardLayer"));
+    EXPECT_EQ(CFarmGuideAwardLayer::getInstance(), nullptr);
+}
+
 } // namespace
