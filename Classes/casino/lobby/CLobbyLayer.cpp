@@ -537,7 +537,7 @@ void CLobbyLayer::checkForShowDialog()
 
     CLimitedOrderSystem* ship = CLimitedOrderSystem::config();
     if (ship->isOldUser() && ship->isShowNewLimitedOrderAlert() == 0) {
-        notBuilt("CLimitedOrderAlertLayer"); // CLimitedOrderAlertLayer::popLayer(isOpenOldLimitedOrder())
+        CLimitedOrderAlertLayer::popLayer(ship->isOpenOldLimitedOrder());
         return;
     }
     if (ship->isOpenLimitedOrder() && !ship->isCompleteAllOrders()) {

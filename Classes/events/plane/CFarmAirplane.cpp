@@ -1,9 +1,9 @@
 #include "events/plane/CFarmAirplane.h"
 
 #include "core/CGameConfig.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
+#include "events/plane/CAdvancedLimitedOrderLayer.h"
 #include "events/plane/CAdvancedLimitedOrderSystem.h"
 #include "ui/neanim/NEAnimNode.h"
 
@@ -65,7 +65,7 @@ Vec2 CFarmAirplane::aloft(Vec2 point) const { return point + Vec2{0, CGameConfig
 void CFarmAirplane::executeFunc(Vec2 /*point*/)
 {
     if (m_stopped)
-        notBuilt("CAdvancedLimitedOrderLayer"); // CAdvancedLimitedOrderLayer::popLayer()
+        CAdvancedLimitedOrderLayer::popLayer();
 }
 
 void CFarmAirplane::leaveUnlessPeriodRuns()

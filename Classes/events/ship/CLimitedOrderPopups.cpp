@@ -3,6 +3,8 @@
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "core/GameTypes.h"
+#include "core/GameUtils.h"
 #include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
@@ -277,4 +279,70 @@ void CLimitedOrderGuideLayer::onClose()
                                       CLimitedOrderLayer::popLayer();
                                       removeFromParent();
                                   })));
+}
+
+CLimitedOrderAlertLayer* CLimitedOrderAlertLayer::popLayer(bool withReward)
+{
+    return addToRunningScene(engine::create<CLimitedOrderAlertLayer>(withReward));
+}
+
+CLimitedOrderAlertLayer::CLimitedOrderAlertLayer(bool withReward)
+{
+    addChild(CGameConfig::createNode("ccb/ui_limitedorder_alert.ccbi", this));
+    setBGNode(m_layerBG, m_spriteContainer);
+    for (MenuItem* button : {m_btnClose, m_btnOK, m_btnCollect})
+        GameUtils::setButtonSelectImage(button);
+    const std::string text =
+        CGameConfig::getLocalizedString("A ship has arrived at the pier. Go check out what new items it brought!");
+    if (withReward) {
+        m_labelDescInRewardNode->setText(text);
+        m_labelRewardDesc->setText(
+            CGameConfig::getLocalizedString("Here are some coins for you. Collect them before they’re gone!"));
+    } else {
+        m_labelDescInNoRewardNode->setText(text);
+    }
+    m_nodeReward->setVisible(withReward);
+    m_nodeNoReward->setVisible(!m_nodeReward->isVisible());
+    appear();
+    CGameConfig::playSoundWithName("carte.mp3");
+}
+
+void CLimitedOrderAlertLayer::bind(SceneBindings& scene)
+{
+    scene.member("m_layerBG", m_layerBG);
+    scene.member("m_spriteContainer", m_spriteContainer);
+    scene.member("m_btnClose", m_btnClose);
+    scene.member("m_nodeNoReward", m_nodeNoReward);
+    scene.member("m_labelDescInNoRewardNode", m_labelDescInNoRewardNode);
+    scene.member("m_btnOK", m_btnOK);
+    scene.member("m_nodeReward", m_nodeReward);
+    scene.member("m_labelDescInRewardNode", m_labelDescInRewardNode);
+    scene.member("m_labelRewardDesc", m_labelRewardDesc);
+    scene.member("m_spriteCoins", m_spriteCoins);
+    scene.member("m_labelRewardCoins", m_labelRewardCoins);
+    scene.member("m_btnCollect", m_btnCollect);
+    scene.onTap("onClose", this, &CLimitedOrderAlertLayer::onClose);
+    scene.onTap("onOK", this, &CLimitedOrderAlertLayer::onOK);
+    scene.onTap("onCollect", this, &CLimitedOrderAlertLayer::onCollect);
+}
+
+void CLimitedOrderAlertLayer::onClose() { disappear(0); }
+
+void CLimitedOrderAlertLayer::onOK()
+{
+    if (isDisappearing())
+        return;
+    ship().setIsShowNewLimitedOrderAlert(1);
+    disappear(0);
+}
+
+void CLimitedOrderAlertLayer::onCollect()
+{
+    // Once: a second tap reaches a popup that is already closing.
+    if (isDisappearing() || ship().isShowNewLimitedOrderAlert())
+        return;
+    ship().setIsShowNewLimitedOrderAlert(1);
+    GameUtils::addResWithFlyEffect(kResTypeFarmCoins, kCompensationFarmCoins,
+                                   m_spriteCoins->getParent()->convertToWorldSpace(m_spriteCoins->getPosition()), true);
+    disappear(0);
 }

@@ -101,3 +101,33 @@ private:
     engine::Ref<neanim::NEAnimNode> m_animation;
     bool m_closing = false;
 };
+
+/// Tells a player of the earlier weekly ship that it has changed; one who took part in it collects farm coins.
+class CLimitedOrderAlertLayer : public ScaleInLayer, public engine::SceneOwner {
+public:
+    static constexpr int kCompensationFarmCoins = 10000;
+
+    static CLimitedOrderAlertLayer* popLayer(bool withReward);
+
+    explicit CLimitedOrderAlertLayer(bool withReward);
+
+    void onClose();
+    void onOK();
+    void onCollect();
+
+private:
+    void bind(engine::SceneBindings& scene) override;
+
+    engine::Ref<engine::LayerColor> m_layerBG;
+    engine::Ref<engine::Sprite> m_spriteContainer;
+    engine::Ref<engine::MenuItem> m_btnClose;
+    engine::Ref<engine::Node> m_nodeNoReward;
+    engine::Ref<engine::Label> m_labelDescInNoRewardNode;
+    engine::Ref<engine::MenuItem> m_btnOK;
+    engine::Ref<engine::Node> m_nodeReward;
+    engine::Ref<engine::Label> m_labelDescInRewardNode;
+    engine::Ref<engine::Label> m_labelRewardDesc;
+    engine::Ref<engine::Sprite> m_spriteCoins;
+    engine::Ref<engine::Label> m_labelRewardCoins;
+    engine::Ref<engine::MenuItem> m_btnCollect;
+};

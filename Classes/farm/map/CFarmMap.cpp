@@ -654,7 +654,7 @@ void CFarmMap::showShipReminders()
 {
     CLimitedOrderSystem* ships = CLimitedOrderSystem::config();
     if (ships->isOldUser() && !ships->isShowNewLimitedOrderAlert()) {
-        notBuilt("CLimitedOrderAlertLayer"); // CLimitedOrderAlertLayer::popLayer(isOpenOldLimitedOrder())
+        CLimitedOrderAlertLayer::popLayer(ships->isOpenOldLimitedOrder());
         return;
     }
     if (!ships->isOpenLimitedOrder() || ships->isCompleteAllOrders())

@@ -7,6 +7,7 @@
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
+#include "events/plane/CAdvancedLimitedOrderLayer.h"
 #include "events/plane/CAdvancedLimitedOrderSystem.h"
 #include "events/ship/CLimitedOrderLayer.h"
 #include "events/ship/CLimitedOrderPopups.h"
@@ -147,7 +148,7 @@ void CFarmBuildingFunc::openFeature()
         else
             CLimitedOrderGuideLayer::popLayer();
         break;
-    case kAirport: notBuilt("CAdvancedLimitedOrderLayer"); break; // CAdvancedLimitedOrderLayer::popLayer()
+    case kAirport: CAdvancedLimitedOrderLayer::popLayer(); break;
     case kTrainStation:
         if (const CFarmMap* map = CFarmMap::getInstance())
             CLoadingLayer::showWithNexSceneType(map->isHomeFarm() ? kNextSceneTown : kNextSceneFarm);

@@ -183,4 +183,27 @@ TEST_F(ShipScreens, ThePlaneWaitingPopupClosesWhenItsPeriodBegins)
     ASSERT_TRUE(play("await gone CLimitedOrderWaittingLayer"));
 }
 
+TEST_F(ShipScreens, APlayerOfTheEarlierShipCollectsTheCoinsOnce)
+{
+    startRules(R"({"level": "20", "limitedOrderData": {"beginTime": "1400000000"}})");
+    ASSERT_TRUE(ship().isOldUser());
+    ASSERT_TRUE(ship().isOpenOldLimitedOrder());
+    const int64_t coins = player().getFarmCoins();
+
+    // Closed without an answer, it is owed again.
+    CLimitedOrderAlertLayer::popLayer(true);
+    ASSERT_TRUE(play("wait 1.2 \n tap onClose \n await gone CLimitedOrderAlertLayer"));
+    EXPECT_EQ(ship().isShowNewLimitedOrderAlert(), 0);
+    EXPECT_EQ(ship().getDueAnnouncement(), CLimitedOrderSystem::Announcement::NewSystem);
+
+    CLimitedOrderAlertLayer* alert = CLimitedOrderAlertLayer::popLayer(true);
+    ASSERT_TRUE(play("wait 1.2 \n expect shown m_btnCollect \n expect gone m_btnOK"));
+    shot("ship_alert");
+    ASSERT_TRUE(play("tap onCollect"));
+    alert->onCollect();
+    ASSERT_TRUE(play("await gone CLimitedOrderAlertLayer"));
+    EXPECT_EQ(player().getFarmCoins(), coins + CLimitedOrderAlertLayer::kCompensationFarmCoins);
+    EXPECT_EQ(ship().isShowNewLimitedOrderAlert(), 1);
+}
+
 } // namespace

@@ -1,0 +1,153 @@
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "engine/base/NotificationCenter.h"
+#include "events/plane/CAdvancedLimitedOrderLayer.h"
+#include "events/plane/CAdvancedLimitedOrderSystem.h"
+#include "events/ship/CLimitedOrderPopups.h"
+#include "farm/warehouse/CWarehouseSystem.h"
+#include "tests/support/game/PlayTest.h"
+#include "ui/dialogs/CDialogAlertLayer.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCentre = 4;
+
+class PlaneScreens : public PlayTest {
+protected:
+    static CAdvancedLimitedOrderSystem& plane() { return *CAdvancedLimitedOrderSystem::config(); }
+    static CWarehouseSystem& warehouse() { return *CWarehouseSystem::config(); }
+    static CGameData& player() { return *CGameData::data(); }
+    static PlaneOrder order(int index) { return plane().getOrders().at(index); }
+
+    void openBoard(std::initializer_list<int> delivered = {})
+    {
+        startRules(R"({"level": "30", "gems": "1000", "advancedLimitedOrderData": {"openProgress": "1"}})");
+        ASSERT_TRUE(plane().isOpenLimitedOrder());
+        ASSERT_TRUE(plane().isBeginOrders());
+        for (int index : delivered)
+            plane().completeOrder(order(index));
+        board = CAdvancedLimitedOrderLayer::popLayer();
+        ASSERT_NE(board, nullptr);
+        wait(1.2);
+    }
+
+    /// Selects a cell, with enough of its good in the warehouse.
+    void select(int index, bool stocked = true)
+    {
+        if (stocked)
+            warehouse().addResWithFID(order(index).getProductFID(), order(index).getProductNum(), false, false);
+        board->getNodes().at(index)->onClickNode();
+    }
+
+    CAdvancedLimitedOrderLayer* board = nullptr;
+};
+
+TEST_F(PlaneScreens, TheCentreCanCompleteTwoLinesAndPayTheFirstGiftOnce)
+{
+    openBoard({1, 3, 5, 7});
+    shot("plane_board");
+    const int64_t coins = player().getFarmCoins();
+    const int& scores = countPosts("fbCompleteOneOrder");
+    select(kCentre);
+    const int fid = order(kCentre).getProductFID();
+    const int stock = warehouse().getResNumWithFID(fid);
+    ASSERT_TRUE(play("tap onOK \n wait 0.5"));
+    board->onOK(); // a second tap
+    EXPECT_TRUE(order(kCentre).isCompleted());
+    EXPECT_EQ(plane().getCompletedLines().size(), 2U);
+    EXPECT_EQ(warehouse().getResNumWithFID(fid), stock - order(kCentre).getProductNum());
+    const int64_t gift = plane().getOrderRewardCoins(1);
+    EXPECT_EQ(player().getFarmCoins(), coins + gift);
+    EXPECT_EQ(scores, 1);
+    EXPECT_EQ(plane().getOrderScore(), plane().canAddOrderScoreNum(gift));
+    EXPECT_TRUE(board->getRewardNodes().at(0)->isOpened());
+    EXPECT_FALSE(board->getRewardNodes().at(1)->isOpened());
+
+    // A delivery that completes no line pays nothing.
+    select(0);
+    ASSERT_TRUE(play("tap onOK \n wait 0.5"));
+    EXPECT_EQ(scores, 1);
+    EXPECT_EQ(player().getFarmCoins(), coins + gift);
+}
+
+TEST_F(PlaneScreens, ShortGoodsAreBoughtWithGems)
+{
+    openBoard();
+    select(0, false);
+    const PlaneOrder first = order(0);
+    ASSERT_EQ(warehouse().getResNumWithFID(first.getProductFID()), 0);
+    ASSERT_TRUE(play("wait 0.3 \n expect text m_labelNeededProductNum /" + std::to_string(first.getProductNum())));
+    ASSERT_TRUE(play("tap onOK \n await shown CResDialogLayer \n wait 1 \n tap onUseGems \n wait 0.5"));
+    EXPECT_TRUE(order(0).isCompleted());
+    EXPECT_LT(player().getGems(), 1000);
+}
+
+TEST_F(PlaneScreens, CastingOffAsksFirstWhenNothingIsDeliveredAndWaitsWhenSomeIs)
+{
+    openBoard();
+    const int& ends = countPosts("advancedLimitedOrderEnd");
+    ASSERT_TRUE(play("tap onSubmit \n await shown CDialogAlertLayer \n wait 1 \n tap onOK \n wait 0.5"));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(plane().isBeginOrders());
+}
+
+TEST_F(PlaneScreens, TheLastDeliveryCastsOffByItself)
+{
+    openBoard({0, 1, 2, 3, 5, 6, 7, 8});
+    const int& ends = countPosts("advancedLimitedOrderEnd");
+    ASSERT_TRUE(play("tap onSubmit \n wait 0.5 \n expect gone CDialogAlertLayer"));
+    EXPECT_EQ(ends, 0);
+    select(kCentre);
+    ASSERT_TRUE(play("tap onOK \n wait 0.5"));
+    EXPECT_EQ(ends, 1);
+    EXPECT_FALSE(plane().isBeginOrders());
+}
+
+TEST_F(PlaneScreens, ABoardLeftOpenPastItsPeriodTakesNothing)
+{
+    openBoard({1, 3, 5});
+    select(kCentre);
+    const int fid = order(kCentre).getProductFID();
+    const int stock = warehouse().getResNumWithFID(fid);
+    jump(static_cast<double>(plane().getEndOrdersTime() - CGameConfig::getCurrentTime() + 1));
+    wait(0.3);
+    ASSERT_FALSE(plane().isBeginOrders());
+    board->onOK();
+    board->onSubmit();
+    board->onRefresh();
+    wait(1);
+    EXPECT_EQ(warehouse().getResNumWithFID(fid), stock);
+    EXPECT_EQ(player().getGems(), 1000);
+    EXPECT_EQ(shown("CResDialogLayer"), nullptr);
+    EXPECT_EQ(shown("CDialogAlertLayer"), nullptr);
+}
+
+TEST_F(PlaneScreens, NewOrdersResetTheTotalAndTheGifts)
+{
+    openBoard({0, 1, 2});
+    ASSERT_TRUE(board->getRewardNodes().at(0)->isOpened());
+    ASSERT_TRUE(play("tap onRefresh \n await shown CResDialogLayer \n wait 1 \n tap onUseGems \n wait 0.5"));
+    EXPECT_EQ(player().getGems(), 980);
+    EXPECT_FALSE(order(0).isCompleted());
+    EXPECT_FALSE(board->getRewardNodes().at(0)->isOpened());
+    for (int index = 0; index < CAdvancedLimitedOrderSystem::kOrderCount; ++index)
+        EXPECT_TRUE(plane().isCurrentOrder(board->getNodes().at(index)->getNodeData())) << index;
+}
+
+TEST_F(PlaneScreens, ASaveThatArrivesUnderTheBoardIsShownBeforeAnythingIsTaken)
+{
+    openBoard();
+    select(kCentre);
+    const int fid = order(kCentre).getProductFID();
+    changeSave(R"({"gems": "50"})");
+    const int stock = warehouse().getResNumWithFID(fid);
+    board->onOK();
+    EXPECT_EQ(warehouse().getResNumWithFID(fid), stock);
+    EXPECT_EQ(board->getSelectedNode(), nullptr);
+    for (int index = 0; index < CAdvancedLimitedOrderSystem::kOrderCount; ++index)
+        EXPECT_TRUE(plane().isCurrentOrder(board->getNodes().at(index)->getNodeData())) << index;
+}
+
+} // namespace
