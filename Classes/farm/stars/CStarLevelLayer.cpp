@@ -9,6 +9,7 @@
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/map/CFarmMap.h"
 #include "farm/objects/CFarmObjectLeveled.h"
+#include "farm/scene/CFarmLayer.h"
 #include "ui/GameUtilsUi.h"
 
 using namespace engine;
@@ -201,7 +202,7 @@ void CStarLevelLayer::onLevelup()
     updateLayer();
     const int price = getLevelupPrice();
     CGameData& data = *CGameData::data();
-    if (!data.hasGems(price, true))
+    if (!data.hasGems(price, true, CFarmLayer::getInstance()))
         return;
     data.addGems(-price, "GemsStarUpgrade");
     CGameConfig::updateGems(true);
