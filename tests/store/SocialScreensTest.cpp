@@ -6,6 +6,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "events/plane/CAdvancedLimitedOrderSystem.h"
+#include "events/ship/CLimitedOrderSystem.h"
 #include "store/facebook/CFBSystem.h"
 #include "store/facebook/CFacebookFriendBounsLayer.h"
 #include "store/facebook/CFacebookGiftLayer.h"
@@ -204,6 +206,20 @@ TEST_F(SocialScreens, AnOrderCountsUpTheOwnRowAndOpensTheRankScreenOnlyAfterOver
     EXPECT_EQ(overtaken->getRankLabel()->getText(), "2");
     EXPECT_TRUE(overtaken->getDownArrow()->isVisible());
     ASSERT_TRUE(play("tap CFacebookRankIncreaseLayer/onClose \n expect gone CFacebookRankIncreaseLayer"));
+}
+
+TEST_F(SocialScreens, TheEventBoardsShowTheOwnScoreOfTheirOrderSystem)
+{
+    startRules();
+    CLimitedOrderSystem::config()->addOrderScore(70);
+    CAdvancedLimitedOrderSystem::config()->addOrderScore(90);
+    for (const auto& [type, score] :
+         {std::pair{kSortedByNewTimeLimitedOrder, "70"}, std::pair{kSortedByAdvancedTimeLimitedOrder, "90"}}) {
+        CFacebookLeaderBoardLayer* board =
+            CFacebookLeaderBoardLayer::createLeaderBoard(director().getRunningScene(), {}, type);
+        EXPECT_EQ(board->getSelfNode()->getScoreLabel()->getText(), score) << type;
+        board->removeFromParent();
+    }
 }
 
 TEST_F(SocialScreens, AGiftPaysOnceIsSavedAndAStaleRowTakesNothing)

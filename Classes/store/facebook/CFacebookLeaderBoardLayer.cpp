@@ -7,6 +7,8 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "events/plane/CAdvancedLimitedOrderSystem.h"
+#include "events/ship/CLimitedOrderSystem.h"
 #include "farm/orders/COrderSystem.h"
 #include "store/facebook/CFBSystem.h"
 #include "store/facebook/CFacebookRankIncreaseLayer.h"
@@ -169,16 +171,13 @@ void CFacebookLeaderBoardLayer::placeInvite(bool hasRecords, float heightWithRec
 
 int CFacebookLeaderBoardLayer::getOwnScore() const
 {
-    const ESortedType type = boardType();
-    if (type == kSortedByNormalOrder)
-        return static_cast<int>(COrderSystem::config()->getOrderScore());
-    // The events keep no total of their own here: the list's record of the player holds it.
-    const CFBSystem& fb = *CFBSystem::config();
-    const std::string uid = SNSFunction_getFacebookUid();
-    for (int i = 0; i < fb.getFriendsCount(type); ++i)
-        if (const FriendScoreRecord record = fb.getOneSortedFriendInfo(type, i); record.id == uid)
-            return record.getScore(type);
-    return 0;
+    // The own score comes from the order systems themselves, not from the friends' list.
+    switch (boardType()) {
+    case kSortedByNormalOrder: return static_cast<int>(COrderSystem::config()->getOrderScore());
+    case kSortedByAdvancedTimeLimitedOrder:
+        return static_cast<int>(CAdvancedLimitedOrderSystem::config()->getOrderScore());
+    default: return static_cast<int>(CLimitedOrderSystem::config()->getOrderScore());
+    }
 }
 
 void CFacebookLeaderBoardLayer::setSelfRankInfo()
