@@ -7,7 +7,7 @@
 #include "engine/base/Geometry.h"
 
 class CMainMenu;
-class CSettingLayerDelegate;
+class CGameSettingDelegate;
 
 namespace engine {
 class Label;
@@ -131,7 +131,7 @@ public:
     static int getWorldType() { return config()->worldType; }
 
     static void showIapLayerWithType(int shopType, CIapLayerDelegate* delegate);
-    static void showSettingLayerWithDelegate(CSettingLayerDelegate* delegate);
+    static void showSettingLayerWithDelegate(CGameSettingDelegate* delegate);
     static void showFreeCoinsLayer();
 
     // Prices and purchases

@@ -118,7 +118,7 @@ void CGameConfig::showIapLayerWithType(int shopType, CIapLayerDelegate* delegate
     CIapLayer::showWithIapType(static_cast<tIapShopType>(shopType), delegate);
 }
 
-void CGameConfig::showSettingLayerWithDelegate(CSettingLayerDelegate* delegate)
+void CGameConfig::showSettingLayerWithDelegate(CGameSettingDelegate* delegate)
 {
     CSettingLayer::showSettingLayerWithDelegate(delegate);
 }

@@ -19,10 +19,12 @@ protected:
 };
 
 /// A screen that opens the settings dialog.
-class CSettingLayerDelegate {
+class CGameSettingDelegate {
 public:
     virtual void onMusicStateUpdate(bool on) = 0;
+    /// The developers' information was switched on or off.
+    virtual void onDebugInfoUpdate(bool /*shown*/) {}
 
 protected:
-    virtual ~CSettingLayerDelegate() = default;
+    virtual ~CGameSettingDelegate() = default;
 };

@@ -28,7 +28,7 @@ using namespace testing;
 
 namespace {
 
-class StoreDialogs : public PlayTest, public CSettingLayerDelegate {
+class StoreDialogs : public PlayTest, public CGameSettingDelegate {
 protected:
     void onMusicStateUpdate(bool on) override { m_music.push_back(on); }
 

@@ -23,7 +23,7 @@ class CLobbyLayer : public TouchBlockLayer,
                     public engine::SceneOwner,
                     public CRoomLayerDelegate,
                     public CIapLayerDelegate,
-                    public CSettingLayerDelegate,
+                    public CGameSettingDelegate,
                     public CGameInfoDelegate,
                     public COrderLayerDelegate {
 public:

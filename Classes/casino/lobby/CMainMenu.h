@@ -20,7 +20,7 @@ class NEAnimNode;
 class CMainMenu : public engine::Layer,
                   public engine::SceneOwner,
                   public CIapLayerDelegate,
-                  public CSettingLayerDelegate,
+                  public CGameSettingDelegate,
                   public TopBar {
 public:
     /// How long a counter takes to count up to its new value.
@@ -69,7 +69,7 @@ public:
     bool isFarmButtonEnabled() const override;
     engine::MenuItem* getFarmButton() const { return m_btnFarm; }
 
-    // CIapLayerDelegate, CSettingLayerDelegate
+    // CIapLayerDelegate, CGameSettingDelegate
     void onIapPurchaseSucceed(int amount) override;
     void onMusicStateUpdate(bool on) override;
 

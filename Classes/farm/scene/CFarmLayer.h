@@ -20,6 +20,7 @@ class CMainMenu;
 class CFarmLayer : public TouchBlockLayer,
                    public engine::SceneOwner,
                    public CIapLayerDelegate,
+                   public CGameSettingDelegate,
                    public CGameInfoDelegate {
 public:
     static constexpr int kSparkleTag = 100;
@@ -34,7 +35,7 @@ public:
 
     void OnGameInfoUpdate() override {}
     void onIapPurchaseSucceed(int result) override;
-    void onMusicStateUpdate(bool on);
+    void onMusicStateUpdate(bool on) override;
 
     CFarmMachineLayer* getFarmMachineLayer() const { return m_machineLayer.get(); }
     CFarmMap* getFarmMap() const { return m_map; }

@@ -28,7 +28,7 @@ constexpr float kSmallScreenScale = 0.9f;
 constexpr float kNotificationRowHeight = 70;
 } // namespace
 
-CSettingLayer* CSettingLayer::showSettingLayerWithDelegate(CSettingLayerDelegate* delegate)
+CSettingLayer* CSettingLayer::showSettingLayerWithDelegate(CGameSettingDelegate* delegate)
 {
     Scene* scene = director().getRunningScene();
     if (!scene)

@@ -13,14 +13,14 @@
 /// chips for signing up by e-mail; with the player's id and the version.
 class CSettingLayer : public TouchBlockLayer, public engine::SceneOwner {
 public:
-    static CSettingLayer* showSettingLayerWithDelegate(CSettingLayerDelegate* delegate);
+    static CSettingLayer* showSettingLayerWithDelegate(CGameSettingDelegate* delegate);
     static CSettingLayer* createLayer() { return engine::create<CSettingLayer>(); }
     static engine::Scene* createScene() { return engine::Scene::create(createLayer()); }
 
     CSettingLayer();
     ~CSettingLayer() override;
 
-    void setDelegate(CSettingLayerDelegate* delegate) { m_delegate = delegate; }
+    void setDelegate(CGameSettingDelegate* delegate) { m_delegate = delegate; }
     void show();
     void hide();
 
@@ -60,6 +60,6 @@ private:
     engine::Ref<engine::MenuItem> m_btnSerialNum;
     engine::Ref<engine::MenuItem> m_btnFreeChips;
 
-    engine::Weak<CSettingLayerDelegate> m_delegate;
+    engine::Weak<CGameSettingDelegate> m_delegate;
     bool m_isHiding = false;
 };
