@@ -13,6 +13,7 @@
 #include "engine/scene/Director.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "store/facebook/CFacebookLeaderBoardLayer.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/dialogs/CDialogAlertLayer.h"
 #include "ui/dialogs/CResDialogLayer.h"
@@ -174,7 +175,8 @@ CAdvancedLimitedOrderLayer::CAdvancedLimitedOrderLayer()
     m_progress->setMidpoint({0, 0});
     m_progress->setBarChangeRate({1, 0});
     initRewardNodes();
-    notBuilt("CFacebookLeaderBoardLayer"); // createLeaderBoard(m_spriteContainer, autoPosition(694, 34), 6)
+    CFacebookLeaderBoardLayer::createLeaderBoard(m_spriteContainer, CGameConfig::autoPosition(694, 34),
+                                                 kSortedByAdvancedTimeLimitedOrder);
 
     notifications().addObserver(this, kClickNotification,
                                 [this](const Value& cell) { onClickNode(cell.asObject<CAdvancedLimitedOrderNode>()); });

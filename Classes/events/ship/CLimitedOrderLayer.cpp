@@ -3,7 +3,6 @@
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -14,6 +13,7 @@
 #include "events/wheel/CWheelGameLayer.h"
 #include "farm/products/CFarmMachineBar.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "store/facebook/CFacebookLeaderBoardLayer.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/controls/MyControlStepper.h"
 #include "ui/dialogs/CResDialogLayer.h"
@@ -118,7 +118,8 @@ CLimitedOrderLayer::CLimitedOrderLayer()
     updateRemainTime();
     notifications().addObserver(this, kUpdateNotification, [this] { updateLayer(); });
     ship().setIsShowNews(1);
-    notBuilt("CFacebookLeaderBoardLayer"); // createLeaderBoard(m_spriteContainer, autoPosition(518, -86), 5)
+    CFacebookLeaderBoardLayer::createLeaderBoard(m_spriteContainer, CGameConfig::autoPosition(518, -86),
+                                                 kSortedByNewTimeLimitedOrder);
 
     m_layerBG->setOpacity(0);
     m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
