@@ -38,15 +38,8 @@ void SpinDropTable::resetRowDropCount() { m_refillRows.assign(m_columnCount, m_r
 
 void SpinDropTable::reload()
 {
-    if (!m_delegate)
+    if (!beginReload())
         return;
-    m_spaceWidth = m_delegate->cellsSpaceWidthWithSpinTable(this);
-    m_spaceHeight = m_delegate->cellsSpaceHeightWithSpinTable(this);
-    for (auto& column : m_columns) {
-        for (SpinTableCell* cell : column)
-            cell->removeFromParent();
-        column.clear();
-    }
     for (int column = 0; column < m_columnCount; ++column)
         for (int row = 0; row < m_rows; ++row) {
             SpinTableCell* cell = makeCell(row, column);

@@ -257,10 +257,10 @@ SpinTableCell* SpinTable::makeCell(int row, int column)
     return cell;
 }
 
-void SpinTable::reload()
+bool SpinTable::beginReload()
 {
     if (!m_delegate)
-        return;
+        return false;
     m_spaceWidth = m_delegate->cellsSpaceWidthWithSpinTable(this);
     m_spaceHeight = m_delegate->cellsSpaceHeightWithSpinTable(this);
     for (auto& column : m_columns) {
@@ -268,6 +268,13 @@ void SpinTable::reload()
             cell->removeFromParent();
         column.clear();
     }
+    return true;
+}
+
+void SpinTable::reload()
+{
+    if (!beginReload())
+        return;
     for (int column = 0; column < m_columnCount; ++column)
         for (int row = -1; row <= m_rows; ++row)
             m_columns[column].push_back(makeCell(row, column));

@@ -168,6 +168,10 @@ public:
     void visit(engine::DrawList& list, const engine::DrawState& inherited) override;
 
 protected:
+    /// Takes the spacing from the delegate and clears the columns, before a table lays out its cells; false without a
+    /// delegate.
+    bool beginReload();
+
     static constexpr int kTagLineEffect = 11;
 
     void startSpin();
