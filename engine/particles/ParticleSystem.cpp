@@ -18,16 +18,31 @@ public:
     explicit Luck(uint64_t seed) : m_state(scramble(seed)) {}
 
     /// From 0 up to, but not including, 1.
-    float share() { return static_cast<float>(scramble(m_state += 0x9e3779b97f4a7c15) >> 40) * 0x1p-24f; }
-    float in(ParticleEmitter::Range range) { return range.at(share()); }
+    float share() { return static_cast<float>(scramble(m_state += kStep) >> 40) * 0x1p-24f; }
+
+    // A range of one value, or a single choice, needs no draw but takes its turn, so the draws after it stay.
+    float in(ParticleEmitter::Range range)
+    {
+        if (range.low == range.high) {
+            m_state += kStep;
+            return range.low + 0.0f; // As `at` gives it, with no negative zero.
+        }
+        return range.at(share());
+    }
 
     template <class T>
     const T& among(const std::vector<T>& choices)
     {
+        if (choices.size() == 1) {
+            m_state += kStep;
+            return choices.front();
+        }
         return choices[static_cast<size_t>(static_cast<double>(share()) * static_cast<double>(choices.size()))];
     }
 
 private:
+    static constexpr uint64_t kStep = 0x9e3779b97f4a7c15;
+
     static uint64_t scramble(uint64_t bits)
     {
         bits = (bits ^ bits >> 30) * 0xbf58476d1ce4e5b9;
@@ -38,7 +53,13 @@ private:
     uint64_t m_state;
 };
 
-Vec2 directionOf(float degrees) { return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))}; }
+Vec2 directionOf(float degrees)
+{
+    // Most particles never turn; the sine of a zero keeps its sign.
+    if (degrees == 0)
+        return {1, degrees};
+    return {std::cos(toRadians(degrees)), std::sin(toRadians(degrees))};
+}
 
 Color mix(Color from, Color to, float share)
 {
@@ -160,10 +181,11 @@ void drawParticle(const Stage& stage, const ParticleEmitter& emitter, Luck luck,
     if (!placement)
         return;
 
-    const Paint paint{.texture = picture.getTexture(),
-                      .color = modulate(mix(color, emitter.endColor.value_or(color), progress), stage.state.color),
-                      .opacity = opacity,
-                      .blend = emitter.additive ? kAdditive : Blend{}};
+    const Paint paint{
+        .texture = picture.getTexture(),
+        .color = modulate(emitter.endColor ? mix(color, *emitter.endColor, progress) : color, stage.state.color),
+        .opacity = opacity,
+        .blend = emitter.additive ? kAdditive : Blend{}};
     const Rect& rect = picture.getTrimmedRect();
     stage.list.addQuad(paint, cornersOf(rect, stage.state.toWorld * *placement),
                        cornersOf(rect, picture.getTransformToTexture()));
