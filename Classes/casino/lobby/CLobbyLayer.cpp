@@ -26,6 +26,7 @@
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "events/tasks/CTasksActivityDescLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "farm/orders/COrderSystem.h"
@@ -557,7 +558,7 @@ void CLobbyLayer::checkForShowDialog()
     }
     const CTasksActivitySystem* tasks = CTasksActivitySystem::config();
     if (tasks->activityIsCanOpen() || tasks->IsCanAlertActivityEnd()) {
-        notBuilt("CTasksActivityDescLayer"); // CTasksActivityDescLayer::popLayer()
+        CTasksActivityDescLayer::popLayer();
         return;
     }
     if (data->getLevel() >= kPromotionLevel)
