@@ -200,6 +200,7 @@ void CTasksActivityLayer::onCollectTask(const ActivityTask& task)
     if (!tasks().completeTask(task))
         return;
     const int after = tasks().getCompletedProgress();
+    CGameConfig::playSoundWithName("tasksactivity_repair.mp3");
     payStepsBetween(before, after);
 
     tasks().refreshActivityTask(tasks().getTaskSavedDicts(), task, task.getDifficulty() + 1);
@@ -222,6 +223,8 @@ void CTasksActivityLayer::payStepsBetween(int before, int after)
         if (before < step && step <= after) {
             GameUtils::addResWithFlyEffect(marker->getRewardResType(), marker->getRewardResNum(),
                                            marker->getIconWorldPosition(), true);
+            GameUtils::playParticleWithFile("part_tasksactivity_step.plist", marker->getParent(),
+                                            marker->getZOrder() + 1, marker->getPosition());
             paid = true;
         }
     }
