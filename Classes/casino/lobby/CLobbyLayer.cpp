@@ -25,6 +25,8 @@
 #include "events/dailylogin/CDailyLoginSystem.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
+#include "events/taskchain/CDialogTaskReward.h"
+#include "events/taskchain/CTaskDailyLayer.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/tasks/CTasksActivityDescLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
@@ -489,7 +491,7 @@ void CLobbyLayer::onEnterDidFinish()
     if (tasks->getIsDisplayDialogTaskReward()) {
         log::info("the seven-day tasks have a reward to show");
         tasks->setPopedDialogTaskReward();
-        notBuilt("CDialogTaskReward"); // CDialogTaskReward::showDialogReward()
+        CDialogTaskReward::showDialogReward();
     }
 }
 
@@ -603,7 +605,7 @@ void CLobbyLayer::onIapActitivy()
 void CLobbyLayer::onToTaskCall()
 {
     log::info("----toTaskLayer---");
-    notBuilt("CTaskDailyLayer"); // CTaskDailyLayer::showTaskDailyLayer()
+    CTaskDailyLayer::showTaskDailyLayer();
 }
 
 void CLobbyLayer::onAttendActivity() { CAttendanceLayer::create()->show(nullptr); }
