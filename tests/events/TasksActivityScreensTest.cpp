@@ -81,11 +81,15 @@ protected:
     }
 };
 
-TEST_F(TasksActivityScreens, AcceptingTheOfferStartsThirtyDaysOfTasksOnce)
+TEST_F(TasksActivityScreens, TheLobbyOffersTheActivityUntilItIsAccepted)
 {
-    startGameWithoutTutorial(R"({"level": "10", "taskDailyData": {"firstPopTime": "5", "haveDog": "1"}})");
+    startGameWithoutTutorial(R"({"level": "5", "taskDailyData": {"firstPopTime": "5", "haveDog": "1"}})");
     ASSERT_TRUE(play("wait 1 \n answer 1 \n await shown CDailyLoginLayer \n tap onClollectReward \n "
-                     "await gone CDailyLoginLayer \n wait 1 \n tap CTasksActivityButton \n "
+                     "await gone CDailyLoginLayer \n wait 1"));
+    CGameData::saveGameData();
+    // With the day's gift taken, the offer is the lobby's popup.
+    restart();
+    ASSERT_TRUE(play("wait 1 \n tap onFarm \n await shown CFarmLayer \n wait 2 \n tap onLobby \n "
                      "await shown CTasksActivityDescLayer \n wait 1 \n expect gone m_btnClose \n expect gone m_btnOK"));
     shot("tasks_activity_offer");
     const engine::Vec2 accept = drive::locate("onAccept").value();
@@ -99,6 +103,9 @@ TEST_F(TasksActivityScreens, AcceptingTheOfferStartsThirtyDaysOfTasksOnce)
     restart();
     EXPECT_TRUE(activity().activityIsOpened());
     EXPECT_EQ(activity().getSavedDict().getInt64("endTime"), end);
+    EXPECT_TRUE(
+        play("wait 1 \n tap onClose \n await gone CTasksActivityLayer \n tap onFarm \n "
+             "await shown CFarmLayer \n wait 2 \n tap onLobby \n wait 4 \n expect gone CTasksActivityDescLayer"));
 }
 
 TEST_F(TasksActivityScreens, ACollectedTaskPaysOnceWithTheGemsOfTheStepItPassesAndSurvivesARestart)
