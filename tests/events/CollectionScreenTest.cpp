@@ -194,6 +194,14 @@ TEST_F(ActivityStand, EachRunningEventHasItsStandAndABubbleThatOpensItsScreen)
         EXPECT_EQ(CActivityCollectionLayer::getInstance()->getObjectType(), type);
         ASSERT_TRUE(play("tap onClose \n await gone CActivityCollectionLayer"));
     }
+
+    // When the egg hunt ends, its stand steps aside: no bubble, no tap.
+    auto* stand = dynamic_cast<CFarmBuildingActivityNPC*>(map->getFarmObject(egg));
+    const Vec2 bubble = stand->getBubble()->convertToWorldSpace(stand->getBubble()->getContentSize().center());
+    jump(static_cast<double>(CFarmActivitySystem::config()->getActivityEndTime() - CGameConfig::getCurrentTime() + 1));
+    wait(1.2);
+    EXPECT_FALSE(stand->isVisible());
+    EXPECT_FALSE(stand->checkForCollision(stand->getParent()->convertToNodeSpace(bubble)));
 }
 
 TEST_F(ActivityStand, TheFarmersKeeperWavesAndBobsByTurns)

@@ -66,7 +66,19 @@ bool CFarmBuildingActivityNPC::initWithMapInfo(const Record& mapInfo)
     const Size bubble = m_bubble->getContentSize();
     m_icon->setPosition({bubble.width * 0.5f, bubble.height * 0.6f});
     m_bubble->addChild(m_icon);
+    schedule(&CFarmBuildingActivityNPC::updateEvent, Timing(1.0f));
     return true;
+}
+
+void CFarmBuildingActivityNPC::updateEvent(float /*seconds*/)
+{
+    // The map places a stand for a running event and keeps it; once that event has ended the stand steps aside, and
+    // an event that follows at the same stand shows its own icon.
+    CFarmActivityFunc* stands = CFarmActivityFunc::config();
+    const bool running = stands->findRunningEvent(getType()) != nullptr;
+    setVisible(running);
+    if (running)
+        m_icon->setPicture(eventIconName(stands->getActivityType(getType())));
 }
 
 void CFarmBuildingActivityNPC::playOnce(std::string_view animation)
@@ -97,6 +109,8 @@ void CFarmBuildingActivityNPC::animationEnded(neanim::NEAnimNode* node, std::str
 
 bool CFarmBuildingActivityNPC::checkForCollision(Vec2 point)
 {
+    if (!isVisible())
+        return false;
     if (CFarmObject::checkForCollision(point))
         return true;
     const Node* parent = getParent();

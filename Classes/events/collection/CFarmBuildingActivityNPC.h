@@ -26,6 +26,7 @@ public:
     engine::Sprite* getIcon() const { return m_icon; }
 
 private:
+    void updateEvent(float seconds);
     void playOnce(std::string_view animation);
 
     engine::Ref<engine::Sprite> m_bubble;
