@@ -13,6 +13,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "events/collection/CFarmActivityExtraSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
+#include "events/collection/CFarmBuildingActivityNPC.h"
 #include "events/friends/CFriendsActivitySystem.h"
 #include "events/lottery/CFarmObjectLotteryNPC.h"
 #include "events/plane/CFarmAirplane.h"
@@ -265,7 +266,7 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
         if (record.getBool("isActivityNPC")) {
             if (CFarmActivitySystem::config()->getActivityType() == kSeasonalEvent)
                 return nullptr;
-            notBuilt("CFarmBuildingActivityNPC");
+            return CFarmBuildingActivityNPC::create(record);
         } else if (isTownCustomer(type)) {
             return CFarmBuildingVilleNPC::create(record);
         }

@@ -10,6 +10,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "events/attendance/CAttendanceLayer.h"
 #include "events/attendance/CAttendanceSystem.h"
+#include "events/collection/CActivityCollectionLayer.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
 #include "events/ship/CFarmShip.h"
@@ -533,7 +534,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
     default: break;
     }
     if (isActivityNPC()) {
-        notBuilt("CActivityCollectionLayer"); // CActivityCollectionLayer::popLayer(type)
+        CActivityCollectionLayer::popLayer(m_type);
         return;
     }
     switch (m_type) {
