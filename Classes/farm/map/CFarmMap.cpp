@@ -14,6 +14,7 @@
 #include "events/collection/CFarmActivityExtraSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/ghost/CFarmObjectGift.h"
 #include "events/lottery/CFarmObjectLotteryNPC.h"
 #include "events/plane/CFarmAirplane.h"
 #include "events/ship/CFarmShip.h"
@@ -259,7 +260,7 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kPlane: return CFarmAirplane::create(record);
     case kLotteryStand: return CFarmObjectLotteryNPC::create(record);
     case kDog: notBuilt("CFarmObjectDog"); break;
-    case kChest: notBuilt("CFarmObjectGift"); break;
+    case kChest: return CFarmObjectGift::create(record, m_mapType);
     default:
         if (record.getBool("isActivityNPC")) {
             if (CFarmActivitySystem::config()->getActivityType() == kSeasonalEvent)
