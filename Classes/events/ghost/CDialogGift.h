@@ -20,8 +20,6 @@ public:
 
     CDialogGift(int kind, int price);
 
-    int getCountdownEnd() const { return static_cast<int>(m_closeTime); }
-
 protected:
     void onEnter() override;
 
