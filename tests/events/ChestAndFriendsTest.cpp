@@ -16,6 +16,7 @@
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 #include "tools/drive/Targets.h"
+#include "ui/fly/CFarmGetResEffect.h"
 
 #include <fmt/format.h>
 
@@ -173,6 +174,15 @@ protected:
         CFBSystem::config()->setFriendsDic(list);
     }
 
+    /// The products on their way to the warehouse.
+    static int flights()
+    {
+        int count = 0;
+        for (const auto& child : director().getRunningScene()->getChildren())
+            count += dynamic_cast<const CFarmGetResEffect*>(child.get()) != nullptr;
+        return count;
+    }
+
     static int eggs() { return CWarehouseSystem::config()->getResNumWithFID(kEggs); }
 
     static int picturesShown()
@@ -207,6 +217,7 @@ TEST_F(FriendsScreen, ACollectionIsPaidOnceKeptAcrossARestartAndFliesOnce)
     // March's party pays two eggs a friend, at most 25. The second tap of a double tap finds
     // the countdown's button in the collect button's place, and closes the popup.
     tapTwiceInOneFrame("onCollectReward");
+    EXPECT_EQ(flights(), 1);
     ASSERT_TRUE(play("await gone CFriendsActivityLayer \n answer 2"));
     EXPECT_EQ(eggs(), 25);
     EXPECT_EQ(friends().getLastRewardedTime(), now());
@@ -216,7 +227,9 @@ TEST_F(FriendsScreen, ACollectionIsPaidOnceKeptAcrossARestartAndFliesOnce)
     ASSERT_TRUE(play("wait 1 \n expect shown m_btnConfirm \n expect gone m_btnCollect"));
     shot("friends_waiting");
     changeSave(R"({"coins": "7"})");
-    ASSERT_TRUE(play("wait 2 \n tap onConfirm \n await gone CFriendsActivityLayer"));
+    ASSERT_TRUE(play("wait 2 \n tap onConfirm"));
+    EXPECT_EQ(flights(), 0);
+    ASSERT_TRUE(play("await gone CFriendsActivityLayer"));
 
     restart();
     EXPECT_EQ(eggs(), 25);
