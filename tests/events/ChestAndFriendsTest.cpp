@@ -162,6 +162,29 @@ TEST_F(Screens, AnOfferOutlivedByItsTimeOrItsChestPaysNothing)
     EXPECT_EQ(shown<CDialogOpenGift>("CDialogOpenGift"), nullptr);
 }
 
+TEST_F(Screens, TheGhostPaysOnceAndNotPastItsActivity)
+{
+    openFarm(R"({"coins": "5"})");
+    Node* screen = Node::create();
+    director().getRunningScene()->addChild(screen);
+    ghost().createGhostSprite(screen, {});
+    ghost().spinOperation(0, 100, false);
+    wait(2.5);
+    const Node* figure = screen->getChildByName("ghost_big");
+    ASSERT_NE(figure, nullptr);
+
+    setClock("2038-01-01 00:00:00");
+    ghost().onClick(figure->getPosition());
+    EXPECT_EQ(player().getCoins(), 5);
+
+    setClock(kStartTime);
+    ghost().onClick(figure->getPosition());
+    ghost().onClick(figure->getPosition());
+    EXPECT_EQ(player().getCoins(), 60005);
+    EXPECT_EQ(storedSave().getString("coins"), "60005");
+    ghost().releaseGhostActivity();
+}
+
 class FriendsScreen : public Screens {
 protected:
     void logIn(int count)

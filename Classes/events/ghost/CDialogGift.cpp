@@ -100,10 +100,11 @@ void CDialogGift::updateTime()
 
 bool CDialogGift::isOfferValid() const
 {
-    // A save delivered meanwhile, the chest being cleared or its activity ending all withdraw the offer.
+    // A save delivered meanwhile, the chest being cleared or its activity ending all withdraw the offer; so does a
+    // chest that would pay nothing for its price.
     const CGhostActivity* activity = CGhostActivity::config();
     return activity->readGiftPosition() != CGhostActivity::kNone && activity->readGiftType() == m_kind &&
-           activity->readOpenCost() == m_price && m_price > 0 &&
+           activity->readOpenCost() == m_price && m_price > 0 && activity->getReward() > 0 &&
            activity->checkActivityOpenState(CGhostActivity::kChestActivityID);
 }
 

@@ -124,6 +124,9 @@ void CGhostActivity::spinOperation(int win, int totalBet, bool isFreeSpin)
 
 void CGhostActivity::onClick(Vec2 position)
 {
+    // A figure still in flight when its activity ends pays nothing.
+    if (std::ranges::none_of(m_table.keys(), [this](const std::string& id) { return checkActivityOpenState(id); }))
+        return;
     for (GhostFigure* ghost : {&m_smallGhost, &m_bigGhost}) {
         if (!ghost->isHitAt(position))
             continue;
