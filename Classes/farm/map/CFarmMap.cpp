@@ -20,6 +20,7 @@
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
+#include "events/taskchain/CFarmObjectDog.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "farm/guide/CFarmGuideLayers.h"
@@ -259,7 +260,7 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kShip: return CFarmShip::create(record);
     case kPlane: return CFarmAirplane::create(record);
     case kLotteryStand: return CFarmObjectLotteryNPC::create(record);
-    case kDog: notBuilt("CFarmObjectDog"); break;
+    case kDog: return CFarmObjectDog::create(record);
     case kChest: return CFarmObjectGift::create(record, m_mapType);
     default:
         if (record.getBool("isActivityNPC")) {
