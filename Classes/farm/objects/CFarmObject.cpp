@@ -12,6 +12,7 @@
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CActivityCollectionLayer.h"
 #include "events/collection/CFarmActivitySystem.h"
+#include "events/friends/CFriendsActivityLayer.h"
 #include "events/friends/CFriendsActivitySystem.h"
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderLayer.h"
@@ -538,7 +539,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
         return;
     }
     switch (m_type) {
-    case kFriends: notBuilt("CFriendsActivityLayer"); break;       // showFriendsActivityLayer()
+    case kFriends: CFriendsActivityLayer::showFriendsActivityLayer(); break;
     case kLotteryStand: notBuilt("CLotteryGetTicketLayer"); break; // CLotteryGetTicketLayer::popLayer()
     case kTasksCar:
         if (isVisible())
