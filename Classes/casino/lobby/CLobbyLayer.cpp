@@ -25,7 +25,10 @@
 #include "events/dailylogin/CDailyLoginSystem.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
+#include "events/taskchain/CDialogTaskReward.h"
+#include "events/taskchain/CTaskDailyLayer.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "events/tasks/CTasksActivityDescLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "farm/orders/COrderSystem.h"
@@ -488,7 +491,7 @@ void CLobbyLayer::onEnterDidFinish()
     if (tasks->getIsDisplayDialogTaskReward()) {
         log::info("the seven-day tasks have a reward to show");
         tasks->setPopedDialogTaskReward();
-        notBuilt("CDialogTaskReward"); // CDialogTaskReward::showDialogReward()
+        CDialogTaskReward::showDialogReward();
     }
 }
 
@@ -557,7 +560,7 @@ void CLobbyLayer::checkForShowDialog()
     }
     const CTasksActivitySystem* tasks = CTasksActivitySystem::config();
     if (tasks->activityIsCanOpen() || tasks->IsCanAlertActivityEnd()) {
-        notBuilt("CTasksActivityDescLayer"); // CTasksActivityDescLayer::popLayer()
+        CTasksActivityDescLayer::popLayer();
         return;
     }
     if (data->getLevel() >= kPromotionLevel)
@@ -602,7 +605,7 @@ void CLobbyLayer::onIapActitivy()
 void CLobbyLayer::onToTaskCall()
 {
     log::info("----toTaskLayer---");
-    notBuilt("CTaskDailyLayer"); // CTaskDailyLayer::showTaskDailyLayer()
+    CTaskDailyLayer::showTaskDailyLayer();
 }
 
 void CLobbyLayer::onAttendActivity() { CAttendanceLayer::create()->show(nullptr); }

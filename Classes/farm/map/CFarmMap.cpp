@@ -13,12 +13,15 @@
 #include "engine/widgets/MenuItem.h"
 #include "events/collection/CFarmActivityExtraSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
+#include "events/collection/CFarmBuildingActivityNPC.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/ghost/CFarmObjectGift.h"
 #include "events/lottery/CFarmObjectLotteryNPC.h"
 #include "events/plane/CFarmAirplane.h"
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
+#include "events/taskchain/CFarmObjectDog.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "farm/guide/CFarmGuideLayers.h"
@@ -258,13 +261,13 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kShip: return CFarmShip::create(record);
     case kPlane: return CFarmAirplane::create(record);
     case kLotteryStand: return CFarmObjectLotteryNPC::create(record);
-    case kDog: notBuilt("CFarmObjectDog"); break;
-    case kChest: notBuilt("CFarmObjectGift"); break;
+    case kDog: return CFarmObjectDog::create(record);
+    case kChest: return CFarmObjectGift::create(record, m_mapType);
     default:
         if (record.getBool("isActivityNPC")) {
             if (CFarmActivitySystem::config()->getActivityType() == kSeasonalEvent)
                 return nullptr;
-            notBuilt("CFarmBuildingActivityNPC");
+            return CFarmBuildingActivityNPC::create(record);
         } else if (isTownCustomer(type)) {
             return CFarmBuildingVilleNPC::create(record);
         }
