@@ -12,6 +12,7 @@
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/lottery/CLotteryGetTicketLayer.h"
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
@@ -537,8 +538,8 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
         return;
     }
     switch (m_type) {
-    case kFriends: notBuilt("CFriendsActivityLayer"); break;       // showFriendsActivityLayer()
-    case kLotteryStand: notBuilt("CLotteryGetTicketLayer"); break; // CLotteryGetTicketLayer::popLayer()
+    case kFriends: notBuilt("CFriendsActivityLayer"); break; // showFriendsActivityLayer()
+    case kLotteryStand: CLotteryGetTicketLayer::popLayer(); break;
     case kTasksCar:
         if (isVisible())
             CTasksActivitySystem::popActivityLayer();

@@ -1,0 +1,189 @@
+#include "events/lottery/CLotteryRequests.h"
+
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "core/bridge/SNSFunction.h"
+#include "core/bridge/ServerProxy.h"
+#include "engine/base/NotificationCenter.h"
+#include "events/lottery/CLotterySystem.h"
+
+#include <algorithm>
+
+using namespace engine;
+using namespace lottery_answers;
+
+CLotteryRequests* CLotteryRequests::config()
+{
+    static CLotteryRequests* requests = new CLotteryRequests();
+    return requests;
+}
+
+CLotteryRequests::CLotteryRequests()
+{
+    NotificationCenter& centre = notifications();
+    centre.addObserver(this, "kGetLotteryInfoSucceed", &CLotteryRequests::onAwardLevelsAnswer);
+    centre.addObserver(this, "kGetLotteryInfoFailed", [this] { onAwardLevelsAnswer({}); });
+    centre.addObserver(this, "kDoLotterySucceed", &CLotteryRequests::onDrawAnswer);
+    centre.addObserver(this, "kDoLotteryFailed", [this] {
+        if (!isWaiting(kDraw))
+            return;
+        end(kDraw);
+        tell([](Listener& listener) { listener.onDrawn(std::nullopt); });
+    });
+    centre.addObserver(this, "kGetLotteryAwardListSucceed", &CLotteryRequests::onAwardsAnswer);
+    centre.addObserver(this, "kGetLotteryAwardListFailed", [this] { onAwardsAnswer({}); });
+    centre.addObserver(this, "kRemoveLotteryAwardSucceed", &CLotteryRequests::onRemovalAnswer);
+    centre.addObserver(this, "kRemoveLotteryAwardFailed", [this] { onRemovalAnswer({}); });
+    centre.addObserver(this, "kDownloadFileSucceed", &CLotteryRequests::onPictureAnswer);
+    centre.addObserver(this, "kDownloadFileFailed", [this] { onPictureAnswer({}); });
+}
+
+void CLotteryRequests::addListener(Listener* listener)
+{
+    if (std::ranges::find(m_listeners, listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+}
+
+void CLotteryRequests::removeListener(Listener* listener) { std::erase(m_listeners, listener); }
+
+bool CLotteryRequests::isBusy() const
+{
+    return std::any_of(std::begin(m_waiting), std::begin(m_waiting) + kPicture, [](bool waiting) { return waiting; });
+}
+
+template <class Event>
+void CLotteryRequests::tell(Event event)
+{
+    // A listener may close its screen, and so leave the list, while it is told.
+    for (Listener* listener : std::vector(m_listeners))
+        if (std::ranges::find(m_listeners, listener) != m_listeners.end())
+            event(*listener);
+}
+
+void CLotteryRequests::begin(Request request)
+{
+    const bool wasBusy = isBusy();
+    m_waiting[request] = true;
+    if (!wasBusy && isBusy())
+        SNSFunction_showInGameLoadingView();
+}
+
+void CLotteryRequests::end(Request request)
+{
+    const bool wasBusy = isBusy();
+    m_waiting[request] = false;
+    if (wasBusy && !isBusy())
+        SNSFunction_hideInGameLoadingView();
+}
+
+bool CLotteryRequests::requestAwardLevels()
+{
+    if (isWaiting(kLevels))
+        return false;
+    begin(kLevels);
+    ServerProxy_getLotteryInfo();
+    return true;
+}
+
+bool CLotteryRequests::requestDraw(std::string_view userId, std::string_view facebookUid)
+{
+    if (isWaiting(kDraw))
+        return false;
+    begin(kDraw);
+    ServerProxy_doLottery(userId, facebookUid);
+    return true;
+}
+
+bool CLotteryRequests::requestAwards(std::string_view userId)
+{
+    if (isWaiting(kAwards))
+        return false;
+    begin(kAwards);
+    ServerProxy_getLotteryAwardList(userId);
+    return true;
+}
+
+bool CLotteryRequests::requestRemoval(std::string_view userId, const Award& award, bool exchange)
+{
+    if (isWaiting(kRemoval))
+        return false;
+    m_removing = award;
+    m_exchanging = exchange;
+    begin(kRemoval);
+    ServerProxy_removeLotteryAward(userId, std::to_string(award.id));
+    return true;
+}
+
+bool CLotteryRequests::requestPicture(std::string_view url, std::string_view fileName)
+{
+    if (isWaiting(kPicture))
+        return false;
+    begin(kPicture);
+    ServerProxy_downloadFile(url, fileName);
+    return true;
+}
+
+void CLotteryRequests::onAwardLevelsAnswer(const Value& answer)
+{
+    end(kLevels);
+    const std::optional<std::vector<AwardLevel>> levels = readAwardLevels(answer);
+    tell([&](Listener& listener) { listener.onAwardLevels(levels); });
+}
+
+void CLotteryRequests::onDrawAnswer(const Value& answer)
+{
+    // Only the answer to a draw that was asked for spends a ticket.
+    if (!isWaiting(kDraw))
+        return;
+    end(kDraw);
+    const std::optional<int> level = readWonLevel(answer);
+    if (!level) {
+        tell([](Listener& listener) { listener.onDrawRefused(); });
+        return;
+    }
+    CLotterySystem::config()->changeTickets(-1);
+    CGameData::saveGameData();
+    tell([&](Listener& listener) { listener.onDrawn(level); });
+}
+
+void CLotteryRequests::onAwardsAnswer(const Value& answer)
+{
+    end(kAwards);
+    const std::optional<std::vector<Award>> awards = readAwards(answer);
+    tell([&](Listener& listener) { listener.onAwards(awards); });
+}
+
+void CLotteryRequests::onRemovalAnswer(const Value& answer)
+{
+    if (!isWaiting(kRemoval))
+        return;
+    end(kRemoval);
+    const std::optional<int64_t> removed = readRemovedAwardId(answer);
+    AwardType paid = AwardType::Unknown;
+    if (removed && *removed == m_removing.id && m_exchanging) {
+        const int64_t amount = std::max<int64_t>(0, std::atoll(m_removing.content.c_str()));
+        if (m_removing.type == AwardType::Chips) {
+            CGameData::data()->addCoinsAndCheckBet(amount);
+            CGameData::saveGameData();
+            CGameConfig::updateCoins(true);
+            paid = AwardType::Chips;
+        } else if (m_removing.type == AwardType::Gems) {
+            CGameData::data()->addGems(amount);
+            CGameData::saveGameData();
+            CGameConfig::updateGems(true);
+            paid = AwardType::Gems;
+        }
+    }
+    m_removing = {};
+    m_exchanging = false;
+    tell([&](Listener& listener) { listener.onRemoved(removed, paid); });
+}
+
+void CLotteryRequests::onPictureAnswer(const Value& answer)
+{
+    end(kPicture);
+    if (const std::optional<std::string> name = readDownloadedFileName(answer))
+        tell([&](Listener& listener) { listener.onPictureStored(*name); });
+    else
+        tell([](Listener& listener) { listener.onPictureFailed(); });
+}
