@@ -106,6 +106,26 @@ TEST_F(LotteryScreens, EachDrawAnswerLiftsTheCoverAndSpendsATicketOnlyForAWin)
     }
 }
 
+TEST_F(LotteryScreens, ADrawThatIsNeverAnsweredHoldsTheWheelBackOnlyForAWhile)
+{
+    startLottery(R"({"lotteryData": {"tickets": "5"}})");
+    CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
+    natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": []})");
+    wheel->onSpin();
+    wait(CLotteryRequests::kLostSeconds - 1);
+    wheel->onSpin();
+    EXPECT_EQ(m_draws, 1);
+    wait(2);
+    wheel->onSpin();
+    EXPECT_EQ(m_draws, 2);
+    // Both draws were made on the server, and each costs its ticket.
+    natives::doLotterySucceedNative(R"({"awardlevel": 3})");
+    natives::doLotterySucceedNative(R"({"awardlevel": 4})");
+    natives::doLotterySucceedNative(R"({"awardlevel": 5})");
+    EXPECT_EQ(lottery().getTickets(), 3);
+    EXPECT_FALSE(isCovered());
+}
+
 TEST_F(LotteryScreens, WithoutTheAwardLevelsTheWheelSaysWhyAndCloses)
 {
     startLottery(R"({"lotteryData": {"tickets": "1"}})");
@@ -194,6 +214,23 @@ TEST_F(LotteryScreens, AnExchangedAwardPaysOnceOnItsConfirmationWhetherOrNotItsD
             clearScreens();
         }
     }
+}
+
+TEST_F(LotteryScreens, AnExchangeAnsweredAfterTheNextOneStillPaysItsOwnAward)
+{
+    startLottery({});
+    const int64_t chips = CGameData::data()->getCoins();
+    const int64_t gems = CGameData::data()->getGems();
+    CLotteyInfoLayer::showInfoLayer(kChips)->onExtchange();
+    wait(CLotteryRequests::kLostSeconds + 1);
+    CLotteyInfoLayer::showInfoLayer({.id = 9, .level = 9, .type = AwardType::Gems, .content = "5"})->onExtchange();
+    EXPECT_EQ(m_removals, 2);
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "9"})");
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
+    EXPECT_EQ(CGameData::data()->getGems(), gems + 5);
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+    EXPECT_FALSE(isCovered());
 }
 
 TEST_F(LotteryScreens, ADeleteRemovesWithoutPayingUnlessAnExchangeWasTried)

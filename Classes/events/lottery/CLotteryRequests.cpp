@@ -25,10 +25,8 @@ CLotteryRequests::CLotteryRequests()
     centre.addObserver(this, "kGetLotteryInfoFailed", [this] { onAwardLevelsAnswer({}); });
     centre.addObserver(this, "kDoLotterySucceed", &CLotteryRequests::onDrawAnswer);
     centre.addObserver(this, "kDoLotteryFailed", [this] {
-        if (!isWaiting(kDraw))
-            return;
-        end(kDraw);
-        tell([](Listener& listener) { listener.onDrawn(std::nullopt); });
+        if (end(kDraw))
+            tell([](Listener& listener) { listener.onDrawn(std::nullopt); });
     });
     centre.addObserver(this, "kGetLotteryAwardListSucceed", &CLotteryRequests::onAwardsAnswer);
     centre.addObserver(this, "kGetLotteryAwardListFailed", [this] { onAwardsAnswer({}); });
@@ -46,9 +44,17 @@ void CLotteryRequests::addListener(Listener* listener)
 
 void CLotteryRequests::removeListener(Listener* listener) { std::erase(m_listeners, listener); }
 
+bool CLotteryRequests::isWaiting(Request request) const
+{
+    return m_unanswered[request] > 0 && CGameConfig::getCurrentTime() - m_sentAt[request] < kLostSeconds;
+}
+
 bool CLotteryRequests::isBusy() const
 {
-    return std::any_of(std::begin(m_waiting), std::begin(m_waiting) + kPicture, [](bool waiting) { return waiting; });
+    for (const Request request : {kLevels, kDraw, kAwards, kRemoval})
+        if (isWaiting(request))
+            return true;
+    return false;
 }
 
 template <class Event>
@@ -62,18 +68,21 @@ void CLotteryRequests::tell(Event event)
 
 void CLotteryRequests::begin(Request request)
 {
-    const bool wasBusy = isBusy();
-    m_waiting[request] = true;
-    if (!wasBusy && isBusy())
+    ++m_unanswered[request];
+    m_sentAt[request] = CGameConfig::getCurrentTime();
+    if (request != kPicture)
         SNSFunction_showInGameLoadingView();
 }
 
-void CLotteryRequests::end(Request request)
+bool CLotteryRequests::end(Request request)
 {
-    const bool wasBusy = isBusy();
-    m_waiting[request] = false;
-    if (wasBusy && !isBusy())
+    if (m_unanswered[request] == 0)
+        return false;
+    --m_unanswered[request];
+    // Also after a request that was given up: the indicator must not outlast every answer.
+    if (request != kPicture && !isBusy())
         SNSFunction_hideInGameLoadingView();
+    return true;
 }
 
 bool CLotteryRequests::requestAwardLevels()
@@ -107,8 +116,7 @@ bool CLotteryRequests::requestRemoval(std::string_view userId, const Award& awar
 {
     if (isWaiting(kRemoval))
         return false;
-    m_removing = award;
-    m_exchanging = exchange;
+    m_removals.push_back({award, exchange});
     begin(kRemoval);
     ServerProxy_removeLotteryAward(userId, std::to_string(award.id));
     return true;
@@ -125,6 +133,7 @@ bool CLotteryRequests::requestPicture(std::string_view url, std::string_view fil
 
 void CLotteryRequests::onAwardLevelsAnswer(const Value& answer)
 {
+    // Whoever asked, every open wheel may show the levels.
     end(kLevels);
     const std::optional<std::vector<AwardLevel>> levels = readAwardLevels(answer);
     tell([&](Listener& listener) { listener.onAwardLevels(levels); });
@@ -133,9 +142,8 @@ void CLotteryRequests::onAwardLevelsAnswer(const Value& answer)
 void CLotteryRequests::onDrawAnswer(const Value& answer)
 {
     // Only the answer to a draw that was asked for spends a ticket.
-    if (!isWaiting(kDraw))
+    if (!end(kDraw))
         return;
-    end(kDraw);
     const std::optional<int> level = readWonLevel(answer);
     if (!level) {
         tell([](Listener& listener) { listener.onDrawRefused(); });
@@ -155,27 +163,33 @@ void CLotteryRequests::onAwardsAnswer(const Value& answer)
 
 void CLotteryRequests::onRemovalAnswer(const Value& answer)
 {
-    if (!isWaiting(kRemoval))
+    if (!end(kRemoval))
         return;
-    end(kRemoval);
     const std::optional<int64_t> removed = readRemovedAwardId(answer);
+    // An answer that names no award asked for is taken for the oldest request, and pays nothing.
+    auto asked = std::ranges::find_if(m_removals,
+                                      [&](const Removal& removal) { return removed && removal.award.id == *removed; });
+    const bool matched = asked != m_removals.end();
+    if (!matched)
+        asked = m_removals.begin();
     AwardType paid = AwardType::Unknown;
-    if (removed && *removed == m_removing.id && m_exchanging) {
-        const int64_t amount = std::max<int64_t>(0, std::atoll(m_removing.content.c_str()));
-        if (m_removing.type == AwardType::Chips) {
+    if (matched && asked->exchange) {
+        const Award& award = asked->award;
+        const int64_t amount = std::max<int64_t>(0, std::atoll(award.content.c_str()));
+        if (award.type == AwardType::Chips) {
             CGameData::data()->addCoinsAndCheckBet(amount);
             CGameData::saveGameData();
             CGameConfig::updateCoins(true);
             paid = AwardType::Chips;
-        } else if (m_removing.type == AwardType::Gems) {
+        } else if (award.type == AwardType::Gems) {
             CGameData::data()->addGems(amount);
             CGameData::saveGameData();
             CGameConfig::updateGems(true);
             paid = AwardType::Gems;
         }
     }
-    m_removing = {};
-    m_exchanging = false;
+    if (asked != m_removals.end())
+        m_removals.erase(asked);
     tell([&](Listener& listener) { listener.onRemoved(removed, paid); });
 }
 

@@ -7,10 +7,14 @@
 /// The prize lottery's requests to its server, one of each kind at a time, and what their answers mean for the player
 /// whether or not the screen that asked is still open. The host's busy indicator is up while a request other than a
 /// picture's download waits, and comes down with its answer, whatever that answer holds. A won draw spends its ticket
-/// and an exchanged award pays, each once, on the answer itself; the open screens are told afterwards.
+/// and an exchanged award pays, each once, on the answer itself; the open screens are told afterwards. A request that
+/// has had no answer for `kLostSeconds` no longer holds back another of its kind, and its answer still counts if it
+/// comes.
 class CLotteryRequests {
 public:
     enum Request { kLevels, kDraw, kAwards, kRemoval, kPicture, kRequestCount };
+
+    static constexpr int kLostSeconds = 30;
 
     /// What the open screens hear. A failed or unreadable answer gives nothing.
     class Listener {
@@ -34,7 +38,8 @@ public:
     void addListener(Listener* listener);
     void removeListener(Listener* listener);
 
-    bool isWaiting(Request request) const { return m_waiting[request]; }
+    /// Whether a request of that kind waits for its answer, and is not yet given up.
+    bool isWaiting(Request request) const;
     bool isBusy() const;
 
     /// Each answers false, and sends nothing, while a request of its kind waits. The award levels and the list are
@@ -50,7 +55,8 @@ private:
     CLotteryRequests();
 
     void begin(Request request);
-    void end(Request request);
+    /// False when no request of that kind was asked for.
+    bool end(Request request);
     template <class Event>
     void tell(Event event);
 
@@ -60,8 +66,14 @@ private:
     void onRemovalAnswer(const engine::Value& answer);
     void onPictureAnswer(const engine::Value& answer);
 
+    struct Removal {
+        lottery_answers::Award award;
+        bool exchange = false;
+    };
+
     std::vector<Listener*> m_listeners;
-    bool m_waiting[kRequestCount] = {};
-    lottery_answers::Award m_removing;
-    bool m_exchanging = false;
+    int m_unanswered[kRequestCount] = {};
+    int64_t m_sentAt[kRequestCount] = {};
+    /// Oldest first.
+    std::vector<Removal> m_removals;
 };
