@@ -25,6 +25,8 @@
 #include "events/dailylogin/CDailyLoginSystem.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
+#include "events/taskchain/CDialogTaskReward.h"
+#include "events/taskchain/CTaskDailyLayer.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/tasks/CTasksActivitySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
@@ -488,7 +490,7 @@ void CLobbyLayer::onEnterDidFinish()
     if (tasks->getIsDisplayDialogTaskReward()) {
         log::info("the seven-day tasks have a reward to show");
         tasks->setPopedDialogTaskReward();
-        notBuilt("CDialogTaskReward"); // CDialogTaskReward::showDialogReward()
+        CDialogTaskReward::showDialogReward();
     }
 }
 
@@ -602,7 +604,7 @@ void CLobbyLayer::onIapActitivy()
 void CLobbyLayer::onToTaskCall()
 {
     log::info("----toTaskLayer---");
-    notBuilt("CTaskDailyLayer"); // CTaskDailyLayer::showTaskDailyLayer()
+    CTaskDailyLayer::showTaskDailyLayer();
 }
 
 void CLobbyLayer::onAttendActivity() { CAttendanceLayer::create()->show(nullptr); }

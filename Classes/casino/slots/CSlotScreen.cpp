@@ -8,7 +8,6 @@
 #include "casino/slots/SlotPopups.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/actions/Actions.h"
@@ -16,6 +15,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "events/ghost/CGhostActivity.h"
+#include "events/taskchain/CTaskDailyLayer.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/tasks/CTasksActivitySystem.h"
 #include "farm/buildings/CFarmBuildSystem.h"
@@ -540,7 +540,7 @@ void CSlotScreen::onAchievement() { director().getRunningScene()->addChild(CAchi
 
 void CSlotScreen::onTask()
 {
-    notBuilt("CTaskDailyLayer"); // CTaskDailyLayer::showTaskDailyLayer()
+    CTaskDailyLayer::showTaskDailyLayer();
     onTaskShown();
 }
 

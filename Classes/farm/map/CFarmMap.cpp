@@ -19,6 +19,7 @@
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
+#include "events/taskchain/CFarmObjectDog.h"
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "farm/guide/CFarmGuideLayers.h"
@@ -258,7 +259,7 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kShip: return CFarmShip::create(record);
     case kPlane: return CFarmAirplane::create(record);
     case kLotteryStand: return CFarmObjectLotteryNPC::create(record);
-    case kDog: notBuilt("CFarmObjectDog"); break;
+    case kDog: return CFarmObjectDog::create(record);
     case kChest: notBuilt("CFarmObjectGift"); break;
     default:
         if (record.getBool("isActivityNPC")) {
