@@ -14,6 +14,8 @@
 #include "ui/controls/MyControlStepper.h"
 #include "ui/dialogs/CGameAlert.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 using namespace engine;
@@ -93,6 +95,9 @@ TEST_F(LotteryScreens, EachDrawAnswerLiftsTheCoverAndSpendsATicketOnlyForAWin)
             EXPECT_FALSE(isCovered());
             EXPECT_EQ(lottery().getTickets(), tickets - (answer.spends ? 1 : 0));
             EXPECT_EQ(storedSave().getRecord("lotteryData").getInt("tickets"), lottery().getTickets());
+            if (closedFirst) // the ticket screen that the wheel left for counts the ticket
+                ASSERT_TRUE(
+                    play(fmt::format("wait 0.5 \n expect text m_labelTickets \"{}/99\"", lottery().getTickets())));
             if (!closedFirst) {
                 EXPECT_EQ(wheel->getSpinState() != WheelSpin::kIdle, answer.spends);
                 wait(14);

@@ -84,9 +84,20 @@ CLotteryGetTicketLayer::CLotteryGetTicketLayer()
     setTouchEnabled(true);
     setSwallowsTouches(true);
     initLayer();
+    CLotteryRequests::config()->addListener(this);
 }
 
-CLotteryGetTicketLayer::~CLotteryGetTicketLayer() { hideTips(); }
+CLotteryGetTicketLayer::~CLotteryGetTicketLayer()
+{
+    CLotteryRequests::config()->removeListener(this);
+    hideTips();
+}
+
+void CLotteryGetTicketLayer::onDrawn(std::optional<int> level)
+{
+    if (level && !m_closing)
+        updateLayer();
+}
 
 void CLotteryGetTicketLayer::bind(SceneBindings& scene)
 {

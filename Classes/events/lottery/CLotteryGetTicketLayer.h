@@ -6,6 +6,7 @@
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "events/lottery/CLotteryRequests.h"
 #include "farm/products/CProductNode.h"
 #include "ui/OpenInstance.h"
 
@@ -38,6 +39,7 @@ private:
 /// the running collection event's goods beside the one the stand asks for, and opens the wheel and the won prizes.
 class CLotteryGetTicketLayer : public engine::Layer,
                                public engine::SceneOwner,
+                               public CLotteryRequests::Listener,
                                public OpenInstance<CLotteryGetTicketLayer> {
 public:
     /// The open screen, or a new one on the running scene.
@@ -76,6 +78,9 @@ private:
     void closeMachineBar();
     void hideTips();
     void hide();
+
+    /// A draw answered after the wheel closed has spent a ticket.
+    void onDrawn(std::optional<int> level) override;
 
     engine::Ref<engine::LayerColor> m_layerBG;
     engine::Ref<engine::Sprite> m_spriteContainer;
