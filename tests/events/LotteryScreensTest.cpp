@@ -10,6 +10,7 @@
 #include "events/lottery/CLotteryRequests.h"
 #include "events/lottery/CLotterySystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "tests/support/engine/TempFolder.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/controls/MyControlStepper.h"
 #include "ui/dialogs/CGameAlert.h"
@@ -325,6 +326,29 @@ TEST_F(LotteryScreens, TheTicketScreenOffersWhatTheWarehouseAndTheTicketsAllow)
     EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 0);
     EXPECT_EQ(screen->getSelectedProduct(), lottery().getNeededResForTicket());
     EXPECT_EQ(lottery().getNeededResForTicket(), 2002);
+}
+
+TEST_F(LotteryScreens, APictureAwardShowsItsPictureOnceTheHostHoldsIt)
+{
+    answer(ServerProxyHelper_downloadFile, [] {});
+    startLottery({});
+    const Award picture{
+        .id = 3, .level = 1, .type = AwardType::Picture, .content = "https://example.com/a.b/prize.png"};
+    CLotteyInfoLayer* detail = CLotteyInfoLayer::showInfoLayer(picture);
+    EXPECT_EQ(detail->getImageName(), "prize");
+    EXPECT_EQ(detail->getImage(), nullptr);
+    ASSERT_TRUE(play("wait 1.2 \n expect text m_labelImgInfo \"Loading the picture...\""));
+
+    const auto stored = session().home() / "downloads" / "prize";
+    std::filesystem::create_directories(stored.parent_path());
+    std::filesystem::copy_file(buildFolder() / "resources/2x/fb_friend_1000.png", stored);
+    natives::downloadFileSucceedNative(R"({"fileName": "another"})");
+    EXPECT_EQ(detail->getImage(), nullptr);
+    natives::downloadFileSucceedNative(R"({"fileName": "prize"})");
+    EXPECT_NE(detail->getImage(), nullptr);
+
+    // Once held, it shows at once.
+    EXPECT_NE(CLotteyInfoLayer::showInfoLayer(picture)->getImage(), nullptr);
 }
 
 } // namespace
