@@ -247,7 +247,7 @@ void CLotteryGetTicketLayer::onClickBox()
     m_spriteContainer->addChild(m_machineBar, kTopZ);
     // The bar hangs from its top, which stays in the window on short screens.
     const float top = m_spriteContainer->convertToWorldSpace(m_machineBar->getPosition()).y;
-    const float over = top - (director().getWindowSize().height - CGameConfig::autoLength(8));
+    const float over = top - (director().getWindowSize().height - CGameConfig::autoLength(24));
     if (over > 0)
         m_machineBar->setPosition(m_spriteContainer->convertToNodeSpace(
             m_spriteContainer->convertToWorldSpace(m_machineBar->getPosition()) - Vec2{0, over}));
