@@ -219,8 +219,10 @@ void CLotteryGameLayer::onDrawn(std::optional<int> level)
         showNetworkAlert(false);
         return;
     }
-    // The ticket is already spent.
+    // The ticket is already spent. A second answer while the wheel turns only counts it: its award waits in the list.
     updateLotteryNum();
+    if (m_spin->getState() != WheelSpin::kIdle)
+        return;
     if (Node* previous = m_spirteWhell->getChildByTag(kSegmentOfLevel[m_wonLevel > 0 ? m_wonLevel - 1 : 0]))
         if (Node* landing = previous->getChildByTag(kLandingTag))
             landing->removeFromParent();
