@@ -351,4 +351,30 @@ TEST_F(LotteryScreens, APictureAwardShowsItsPictureOnceTheHostHoldsIt)
     EXPECT_NE(CLotteyInfoLayer::showInfoLayer(picture)->getImage(), nullptr);
 }
 
+TEST_F(LotteryScreens, ASaveThatArrivesWhileEveryScreenIsOpenBreaksNone)
+{
+    startLottery(R"({"lotteryData": {"tickets": "2"}})");
+    CLotteryGetTicketLayer* tickets = CLotteryGetTicketLayer::popLayer();
+    CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
+    natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": []})");
+    CLotteryBounsLayer::showLayer();
+    natives::getLotteryAwardListSucceedNative(
+        R"({"detailedinfo": [{"id": 7, "level": 8, "type": 4, "content": "50000"}]})");
+    CLotteyInfoLayer* detail = CLotteyInfoLayer::showInfoLayer(kChips);
+    ASSERT_TRUE(play("wait 1.2"));
+
+    const int64_t chips = CGameData::data()->getCoins();
+    changeSave(R"({"lotteryData": {"tickets": "1"}, "warehouseData": {"product": {"2001": "2"}}})");
+    ASSERT_TRUE(play("wait 0.5"));
+    tickets->updateLayer();
+    wheel->onSpin();
+    natives::doLotterySucceedNative(R"({"awardlevel": 1})");
+    EXPECT_EQ(lottery().getTickets(), 0);
+    detail->onExtchange();
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+    ASSERT_TRUE(play("wait 14"));
+    EXPECT_FALSE(isCovered());
+}
+
 } // namespace
