@@ -10,7 +10,9 @@
 #include "engine/tilemap/TileMap.h"
 #include "events/attendance/CAttendanceLayer.h"
 #include "events/attendance/CAttendanceSystem.h"
+#include "events/collection/CActivityCollectionLayer.h"
 #include "events/collection/CFarmActivitySystem.h"
+#include "events/friends/CFriendsActivityLayer.h"
 #include "events/friends/CFriendsActivitySystem.h"
 #include "events/lottery/CLotteryGetTicketLayer.h"
 #include "events/ship/CFarmShip.h"
@@ -534,11 +536,11 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
     default: break;
     }
     if (isActivityNPC()) {
-        notBuilt("CActivityCollectionLayer"); // CActivityCollectionLayer::popLayer(type)
+        CActivityCollectionLayer::popLayer(m_type);
         return;
     }
     switch (m_type) {
-    case kFriends: notBuilt("CFriendsActivityLayer"); break; // showFriendsActivityLayer()
+    case kFriends: CFriendsActivityLayer::showFriendsActivityLayer(); break;
     case kLotteryStand: CLotteryGetTicketLayer::popLayer(); break;
     case kTasksCar:
         if (isVisible())
