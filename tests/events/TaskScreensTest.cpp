@@ -193,6 +193,45 @@ TEST_F(TaskScreens, AnEndDialogWithNothingLeftStillGivesTheDogForAllSeven)
     EXPECT_TRUE(chain().getIsHaveDog());
 }
 
+TEST_F(TaskScreens, PlayNowOnASlotTaskOpensTheFirstMachineUnlessASlotScreenIsOpen)
+{
+    enterLobby();
+    openOnDay(3);
+    ASSERT_TRUE(play("tap unit3/onMenuItemPlayNow \n await shown CGameLayer \n wait 2"));
+    EXPECT_EQ(CTaskDailyLayer::getInstance(), nullptr);
+
+    CTaskDailyLayer::showTaskDailyLayer();
+    ASSERT_TRUE(play("wait 1.5 \n tap unit3/onMenuItemPlayNow \n await gone CTaskDailyLayer \n wait 1 \n "
+                     "expect shown CGameLayer \n expect gone CLoadingLayer"));
+}
+
+TEST_F(TaskScreens, PlayNowTakesTheOtherTasksToTheirPlaces)
+{
+    enterLobby();
+    openOnDay(7);
+    shot("tasks_day7");
+    ASSERT_TRUE(play("tap unit7/onMenuItemPlayNow \n await gone CTaskDailyLayer \n expect shown COrdersLayer"));
+    shown("COrdersLayer")->removeFromParent();
+
+    openOnDay(4);
+    shot("tasks_day4");
+    ASSERT_TRUE(play("tap unit4/onMenuItemPlayNow \n await gone CTaskDailyLayer \n "
+                     "expect shown CWarehouseUpgradeLayer"));
+}
+
+TEST_F(TaskScreens, TheSecondChainHasItsOwnCardsAndSendsItsBuildingTasksToTheFarm)
+{
+    enterLobby();
+    chain().setVersion2();
+    CTaskDailyLayer::showTaskDailyLayer();
+    ASSERT_TRUE(
+        play("wait 1.5 \n expect text unit1/node_day1 \"Open Milky Way\" \n expect shown unit1/onMenuItemPlayNow"));
+    shot("tasks_second_chain");
+    ASSERT_TRUE(play("tap unit1/onMenuItemPlayNow"));
+    EXPECT_EQ(chain().getBuildType(), 25);
+    ASSERT_TRUE(play("await shown CFarmLayer"));
+}
+
 class PetDog : public TaskScreens {
 protected:
     CFarmObjectDog* openFarm(std::string_view changes)
@@ -215,6 +254,9 @@ TEST_F(PetDog, ItsBubbleTakesTapsWhereItIsDrawn)
     ASSERT_NE(dog, nullptr);
     const Sprite* bubble = dog->getTips();
     ASSERT_NE(bubble, nullptr);
+    CFarmMap::getInstance()->moveToTargetObject(kDogType, 0.1f);
+    wait(1);
+    shot("pet_dog");
     const Node* animation = bubble->getParent();
     const Rect box = bubble->getBoundingBox();
     const Vec2 top = animation->convertToWorldSpace({box.center().x, box.top() - box.size.height * 0.2f});
@@ -258,6 +300,9 @@ TEST_F(PetDog, BeforeItIsWonTheFarmShowsTheWayToTheTasks)
     ASSERT_NE(dog->getAniNode(), nullptr);
     EXPECT_EQ(dog->getAniNode()->getName(), "Dog_ani_node");
     EXPECT_EQ(dog->getTips(), nullptr);
+    CFarmMap::getInstance()->moveToTargetObject(kDogType, 0.1f);
+    wait(1);
+    shot("dog_sign");
     dog->executeFunc({});
     ASSERT_TRUE(play("wait 1.5 \n expect shown CTaskDailyLayer"));
     shot("tasks_from_farm");
