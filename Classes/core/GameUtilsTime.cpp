@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 using namespace engine;
@@ -65,9 +67,17 @@ std::string getDayTimeStr(int seconds)
 int64_t strDateToLongTime(std::string_view text)
 {
     constexpr int kDateFields = 3;
+    // Clocks read dates every few seconds: an ordinary one is terminated on the stack, not copied to the heap.
+    std::array<char, 64> shortText{};
+    std::string longText;
+    const char* terminated = shortText.data();
+    if (text.size() < shortText.size())
+        std::ranges::copy(text, shortText.begin());
+    else
+        terminated = (longText = text).c_str();
     std::tm date{};
-    if (std::sscanf(std::string(text).c_str(), "%4d-%2d-%2d %2d:%2d:%2d", &date.tm_year, &date.tm_mon, &date.tm_mday,
-                    &date.tm_hour, &date.tm_min, &date.tm_sec) < kDateFields)
+    if (std::sscanf(terminated, "%4d-%2d-%2d %2d:%2d:%2d", &date.tm_year, &date.tm_mon, &date.tm_mday, &date.tm_hour,
+                    &date.tm_min, &date.tm_sec) < kDateFields)
         return 0;
     date.tm_year -= kFirstCalendarYear;
     date.tm_mon -= 1;

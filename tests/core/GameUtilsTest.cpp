@@ -74,6 +74,10 @@ TEST_F(Times, TheNextWeekdayOrHourIsNeverNow)
     const int wednesdayNoon = CGameConfig::getCurrentTime();
     EXPECT_EQ(strDateToLongTime(kStartTime), wednesdayNoon);
     EXPECT_EQ(strDateToLongTime("soon"), 0);
+    // Texts short and long are read alike, and only up to their own end.
+    for (const size_t padding : {0, 43, 44, 200})
+        EXPECT_EQ(strDateToLongTime(std::string(kStartTime) + std::string(padding, ' ') + "x"), wednesdayNoon);
+    EXPECT_EQ(strDateToLongTime(std::string_view(kStartTime).substr(0, 7)), 0);
     EXPECT_EQ(getDateStrFromLongTime(wednesdayNoon, "%d/%d/%d %s"), "2027/3/10 %s");
 
     const std::tuple<int, int, int> cases[] = {{3, 13, 1},   {3, 12, 168}, {4, 0, 12},

@@ -1,4 +1,6 @@
 #include "core/CGameData.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "events/iaplottery/CIapLotteryActivityLayer.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
@@ -136,6 +138,19 @@ TEST_F(IapLotteryScreen, StaysShutOutsideTheEventAndAPurchaseThenGivesNothing)
     lottery().setValueWithPropertyName(1, "lastIapIdx");
     CIapLotteryActivityLayer::onBuyCompleteByInstance();
     EXPECT_EQ(value("lotteryTickets"), 0);
+}
+
+TEST_F(IapLotteryScreen, APlainPackCellShowsItsPriceAndChipsAndSellsNothing)
+{
+    startGameWithoutTutorial();
+    auto* cell = CIapLotteryActivityResultNode::create();
+    cell->updateNode(50, 12500000);
+    cell->setPosition({480, 320});
+    engine::director().getRunningScene()->addChild(cell, 100);
+    ASSERT_TRUE(play("wait 0.2 \n expect text m_labelPrice $49.99 \n expect text m_labelActualNum 12,500,000 \n"
+                     "expect gone m_labelOriginalNum \n expect gone m_labelRewardTickets \n tap m_btnBuy \n wait 0.5"));
+    EXPECT_EQ(value("lastIapIdx"), -1);
+    EXPECT_THAT(calls("buyIAPItem"), IsEmpty());
 }
 
 } // namespace

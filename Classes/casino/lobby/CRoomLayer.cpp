@@ -218,7 +218,7 @@ int CRoomLayer::updateOrderTip()
         m_labelProgress->setVisible(true);
         m_labelProgress->setText(fmt::format("{}/{}", have, need));
         m_spriteStateText->setVisible(false);
-        const int percent = have * 100 / need;
+        const int percent = static_cast<int>(int64_t{have} * 100 / need);
         m_progress->setPercentage(static_cast<float>(percent));
         return percent;
     }

@@ -37,10 +37,12 @@ void CGhostActivity::readActivityInfo()
 
 bool CGhostActivity::checkActivityOpenState(std::string_view id) const
 {
+    // The clock asks every two seconds, so the dates are read in place rather than copied. A date that is no text
+    // reads as 0, as its digits alone would.
     const Record row = m_table.getRecord(id);
     const int64_t now = event_time::now();
-    return row.getInt("OpenState") != 0 && GameUtils::strDateToLongTime(row.getString("BeginTime")) <= now &&
-           now < GameUtils::strDateToLongTime(row.getString("EndTime"));
+    return row.getInt("OpenState") != 0 && GameUtils::strDateToLongTime(row.get("BeginTime").asString()) <= now &&
+           now < GameUtils::strDateToLongTime(row.get("EndTime").asString());
 }
 
 EActivity_Type CGhostActivity::getActivityType(std::string_view id) const

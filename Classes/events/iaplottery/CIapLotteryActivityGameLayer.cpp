@@ -18,6 +18,8 @@ using namespace engine::action;
 namespace {
 constexpr Color kDimmed{100, 100, 100};
 constexpr int kMaxRetries = 10000;
+// Of the body's scale, on small devices.
+constexpr float kSmallDeviceShare = 0.83f;
 
 CIapLotteryActivitySystem& lottery() { return *CIapLotteryActivitySystem::config(); }
 int rowCount() { return static_cast<int>(lottery().getGameRewardDataArray().size()); }
@@ -316,8 +318,7 @@ CIapLotteryActivityGameLayer::CIapLotteryActivityGameLayer()
     touchDispatcher().addListener(m_coverListener, std::numeric_limits<int>::min());
     m_labelTicketsNum->setOutline({0, 0, 0}, CGameConfig::autoLength(2));
     updateLayer();
-    appear();
-    CGameConfig::playSoundWithName("carte.mp3");
+    appear("carte.mp3", kSmallDeviceShare);
 }
 
 CIapLotteryActivityGameLayer::~CIapLotteryActivityGameLayer()

@@ -27,6 +27,8 @@ using namespace engine::action;
 
 namespace {
 constexpr int kPresentHolderTag = 10000;
+// Of the body's scale, on small devices.
+constexpr float kSmallDeviceShare = 0.83f;
 constexpr int kOpeningParticleSpot = 10003;
 constexpr int kPackTag = 30000;
 constexpr int kPopStarsTag = 40000;
@@ -150,6 +152,32 @@ void CIapLotteryActivityIapNode::onBuy()
     } else {
         SNSFunction_buyIAPItem(SNSFunction_getIAPItemID(m_price, 1));
     }
+}
+
+// A pack as a plain cell
+
+CIapLotteryActivityResultNode::CIapLotteryActivityResultNode()
+{
+    addChild(CGameConfig::createNode("ccb/ui_iaplotteryactivity_iapnode.ccbi", this));
+    // Only the price and the chips: no amount before a bonus, and no tickets.
+    m_labelOriginalNum->setVisible(false);
+    m_spriteLine->setVisible(false);
+    m_nodeTickets->setVisible(false);
+}
+
+void CIapLotteryActivityResultNode::bind(SceneBindings& scene)
+{
+    scene.member("m_labelPrice", m_labelPrice);
+    scene.member("m_labelOriginalNum", m_labelOriginalNum);
+    scene.member("m_spriteLine", m_spriteLine);
+    scene.member("m_labelActualNum", m_labelActualNum);
+    scene.member("m_nodeTickets", m_nodeTickets);
+}
+
+void CIapLotteryActivityResultNode::updateNode(int price, int64_t amount)
+{
+    m_labelPrice->setText(fmt::format("${}.99", price - 1));
+    m_labelActualNum->setText(GameUtils::getFormatWithValue(amount));
 }
 
 // A present
@@ -295,8 +323,7 @@ CIapLotteryActivityLayer::CIapLotteryActivityLayer()
     }
     updateResultNode();
     applyCover(true);
-    appear();
-    CGameConfig::playSoundWithName("open_pay.mp3");
+    appear("open_pay.mp3", kSmallDeviceShare);
     if (Node* spot = m_spriteContainer->getChildByTag(kOpeningParticleSpot)) {
         ParticleSystem* stars = GameUtils::playParticleWithFile("part_iapactivity_popstars.plist", spot->getParent(),
                                                                 10, spot->getPosition());

@@ -58,6 +58,25 @@ private:
     bool m_isAsking = false;
 };
 
+/// A pack as a plain cell: its price and its chips, in the pack's own frame. It sells nothing.
+class CIapLotteryActivityResultNode : public engine::Node, public engine::SceneOwner {
+public:
+    static CIapLotteryActivityResultNode* create() { return engine::create<CIapLotteryActivityResultNode>(); }
+
+    CIapLotteryActivityResultNode();
+
+    void updateNode(int price, int64_t amount);
+
+private:
+    void bind(engine::SceneBindings& scene) override;
+
+    engine::Ref<engine::Label> m_labelPrice;
+    engine::Ref<engine::Label> m_labelOriginalNum;
+    engine::Ref<engine::Sprite> m_spriteLine;
+    engine::Ref<engine::Label> m_labelActualNum;
+    engine::Ref<engine::Node> m_nodeTickets;
+};
+
 /// One present of the ring, with its level and what it pays at that level.
 class CIapLotteryActivityRewardNode : public engine::Node, public engine::SceneOwner {
 public:

@@ -17,7 +17,8 @@ void CLotterySystem::updateSavedDict(Record save)
     if (!save)
         return;
     setSavedDict(std::move(save));
-    if (getNeededResForTicket() == 0)
+    // A request for what is no goods (none yet, or a damaged save) could never be met.
+    if (CDataConfig::config()->getProductDataWithFID(getNeededResForTicket()).getInt("Type") != kProductTypeGoods)
         m_save.setInt("neededResFID", createNeededResForTicket());
     for (const char* key : {"neededResNum", "score", "tickets"})
         m_save.setDefault(key, 0);

@@ -5,12 +5,12 @@
 #include "core/CGameData.h"
 #include "core/GameTypes.h"
 #include "core/GameUtils.h"
-#include "core/NotBuilt.h"
 #include "core/analytics/CDataCollectSystem.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "events/plane/CAdvancedLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "store/facebook/CFacebookLeaderBoardLayer.h"
@@ -147,7 +147,7 @@ CAdvancedLimitedOrderLayer* CAdvancedLimitedOrderLayer::getInstance()
 CAdvancedLimitedOrderLayer* CAdvancedLimitedOrderLayer::popLayer()
 {
     if (!plane().isOpenLimitedOrder()) {
-        notBuilt("CAdvancedLimitedOrderBuildingLayer"); // CAdvancedLimitedOrderBuildingLayer::popLayer()
+        CAdvancedLimitedOrderBuildingLayer::popLayer();
         return nullptr;
     }
     if (!plane().isBeginOrders()) {
@@ -184,7 +184,6 @@ CAdvancedLimitedOrderLayer::CAdvancedLimitedOrderLayer()
     updateLayerOnTimer();
     updateLayer();
     appear();
-    CGameConfig::playSoundWithName("carte.mp3");
 }
 
 CAdvancedLimitedOrderLayer::~CAdvancedLimitedOrderLayer()

@@ -5,8 +5,8 @@
 #include "core/CGameData.h"
 #include "core/GameTypes.h"
 #include "core/GameUtils.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "events/plane/CAdvancedLimitedOrderSystem.h"
 #include "events/ship/CLimitedOrderLayer.h"
@@ -26,6 +26,7 @@ namespace {
 CLimitedOrderWaittingLayer* s_waiting = nullptr;
 CLimitedOrderNewsLayer* s_news = nullptr;
 CLimitedOrderGuideLayer* s_guide = nullptr;
+CLimitedOrderCompleteLayer* s_complete = nullptr;
 
 constexpr int kShipGuideStep = 52;
 constexpr const char* kGuidePlay = "Animation_play";
@@ -79,7 +80,6 @@ CLimitedOrderWaittingLayer::CLimitedOrderWaittingLayer(tLimitedOrdeType type) : 
     m_labelNeededGems->setText(std::to_string(isShip ? kShipNowGems : kPlaneNowGems));
     updateRemainTime();
     appear();
-    CGameConfig::playSoundWithName("carte.mp3");
 }
 
 CLimitedOrderWaittingLayer::~CLimitedOrderWaittingLayer()
@@ -182,7 +182,6 @@ CLimitedOrderNewsLayer::CLimitedOrderNewsLayer()
     schedule(&CLimitedOrderNewsLayer::updateRemainTime, 0.1f);
     updateRemainTime();
     appear();
-    CGameConfig::playSoundWithName("carte.mp3");
 }
 
 CLimitedOrderNewsLayer::~CLimitedOrderNewsLayer()
@@ -304,7 +303,6 @@ CLimitedOrderAlertLayer::CLimitedOrderAlertLayer(bool withReward)
     m_nodeReward->setVisible(withReward);
     m_nodeNoReward->setVisible(!m_nodeReward->isVisible());
     appear();
-    CGameConfig::playSoundWithName("carte.mp3");
 }
 
 void CLimitedOrderAlertLayer::bind(SceneBindings& scene)
@@ -345,4 +343,46 @@ void CLimitedOrderAlertLayer::onCollect()
     GameUtils::addResWithFlyEffect(kResTypeFarmCoins, kCompensationFarmCoins,
                                    m_spriteCoins->getParent()->convertToWorldSpace(m_spriteCoins->getPosition()), true);
     disappear(0);
+}
+
+CLimitedOrderCompleteLayer* CLimitedOrderCompleteLayer::getInstance() { return s_complete; }
+
+CLimitedOrderCompleteLayer* CLimitedOrderCompleteLayer::popLayer()
+{
+    if (s_complete)
+        return s_complete;
+    return addToRunningScene(engine::create<CLimitedOrderCompleteLayer>());
+}
+
+CLimitedOrderCompleteLayer::CLimitedOrderCompleteLayer()
+{
+    s_complete = this;
+    addChild(CGameConfig::createNode("ccb/ui_limitedorder_complete.ccbi", this));
+    setBGNode(m_layerBG, m_spriteContainer);
+    GameUtils::setButtonSelectImage(m_btnCollect);
+    m_labelRewardNum->setText(std::to_string(ship().getRewardLotteries()));
+    appear();
+}
+
+CLimitedOrderCompleteLayer::~CLimitedOrderCompleteLayer()
+{
+    if (s_complete == this)
+        s_complete = nullptr;
+}
+
+void CLimitedOrderCompleteLayer::bind(SceneBindings& scene)
+{
+    scene.member("m_layerBG", m_layerBG);
+    scene.member("m_spriteContainer", m_spriteContainer);
+    scene.member("m_labelRewardNum", m_labelRewardNum);
+    scene.member("m_btnCollect", m_btnCollect);
+    scene.onTap("onCollect", this, &CLimitedOrderCompleteLayer::onCollect);
+}
+
+void CLimitedOrderCompleteLayer::onCollect()
+{
+    if (isDisappearing())
+        return;
+    disappear(0);
+    notifications().post("limitedOrderUpdate");
 }

@@ -131,3 +131,23 @@ private:
     engine::Ref<engine::Label> m_labelRewardCoins;
     engine::Ref<engine::MenuItem> m_btnCollect;
 };
+
+/// Tells what a delivered order paid, and has the ship's board show the next one.
+class CLimitedOrderCompleteLayer : public ScaleInLayer, public engine::SceneOwner {
+public:
+    static CLimitedOrderCompleteLayer* popLayer();
+    static CLimitedOrderCompleteLayer* getInstance();
+
+    CLimitedOrderCompleteLayer();
+    ~CLimitedOrderCompleteLayer() override;
+
+    void onCollect();
+
+private:
+    void bind(engine::SceneBindings& scene) override;
+
+    engine::Ref<engine::LayerColor> m_layerBG;
+    engine::Ref<engine::Sprite> m_spriteContainer;
+    engine::Ref<engine::Label> m_labelRewardNum;
+    engine::Ref<engine::MenuItem> m_btnCollect;
+};

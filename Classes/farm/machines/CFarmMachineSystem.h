@@ -116,10 +116,12 @@ public:
 private:
     engine::Array* getQueue(int machineFID) const;
     Record getQueueEntry(int machineFID, int place) const;
+    bool hasDueProduct(const engine::Array* queue, int64_t now) const;
     void completeDueProducts(int machineFID, int64_t now);
     std::vector<int> getStarThresholds(int machineFID) const;
 
     std::vector<Record> m_machines;
     Record m_save;
     int m_addedCompletedProducts = 0;
+    std::vector<int> m_dueMachines; ///< Kept from tick to tick, so that a tick that finishes nothing allocates nothing.
 };

@@ -2,6 +2,7 @@
 
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/base/Scheduler.h"
 #include "events/taskchain/CTaskDailySystem.h"
@@ -211,16 +212,30 @@ void CFarmMachineSystem::updateForCompletedProducts()
     if (m_save.size() == 0)
         return;
 
+    // The machines are listed before any product completes: completing one notifies others, who may change the save.
     const int now = CGameConfig::getCurrentTime();
-    for (const std::string& key : m_save.keys()) {
-        if (!key.starts_with(kRecordPrefix))
+    m_dueMachines.clear();
+    for (const Dictionary::Entry& entry : *m_save.dictionary()) {
+        if (!entry.key.starts_with(kRecordPrefix))
             continue;
-        const int machineFID = parseInt(std::string_view(key).substr(kRecordPrefix.size()));
-        if (getFarmMachineWithMachineFID(machineFID))
-            completeDueProducts(machineFID, now);
+        const int machineFID = parseInt(std::string_view(entry.key).substr(kRecordPrefix.size()));
+        if (getFarmMachineWithMachineFID(machineFID) && hasDueProduct(Record(entry.value).getArray("product"), now))
+            m_dueMachines.push_back(machineFID);
     }
+    for (const int machineFID : m_dueMachines)
+        completeDueProducts(machineFID, now);
     notifications().post(kRemainTimeNotification);
     notifications().post(kCompletedNotification);
+}
+
+bool CFarmMachineSystem::hasDueProduct(const Array* queue, int64_t now) const
+{
+    for (int place = 0; queue && place < queue->size(); ++place) {
+        const QueuedProduct product = readEntry(Record(queue->get(place)), place);
+        if (getProductStatus(product, now) == Status::Running && product.completeTime <= now)
+            return true;
+    }
+    return false;
 }
 
 void CFarmMachineSystem::completeDueProducts(int machineFID, int64_t now)

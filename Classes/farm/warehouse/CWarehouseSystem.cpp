@@ -32,8 +32,13 @@ void CWarehouseSystem::resetWarehouseInfo()
     m_capacity = CDataConfig::config()->getWarehouseCapacityWithLevel(m_level);
     m_products = m_save.ensureRecord("product");
     m_total = 0;
-    for (const std::string& fid : m_products.keys())
-        m_total += m_products.getInt(fid);
+    for (const std::string& fid : m_products.keys()) {
+        // The store never writes a count below one; any other in a save is no goods.
+        if (m_products.getInt(fid) <= 0)
+            m_products.remove(fid);
+        else
+            m_total += m_products.getInt(fid);
+    }
 }
 
 float CWarehouseSystem::getFillPercent() const

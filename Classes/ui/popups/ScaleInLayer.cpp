@@ -25,7 +25,9 @@ void ScaleInLayer::setBGNode(Node* background, Node* content)
     m_content = content;
 }
 
-void ScaleInLayer::appear()
+void ScaleInLayer::appear() { appear("carte.mp3", kSmallScreenScale); }
+
+void ScaleInLayer::appear(std::string_view sound, float smallDeviceShare)
 {
     m_disappearing = false;
     if (m_background) {
@@ -34,12 +36,12 @@ void ScaleInLayer::appear()
     }
     if (m_content) {
         const float scale = m_content->getScale();
-        const float settled = CGameConfig::isSmallDevice() ? kSmallScreenScale * scale : scale;
+        const float settled = CGameConfig::isSmallDevice() ? smallDeviceShare * scale : scale;
         m_content->setScale(kStartScale * scale);
         m_content->runAction(
             sequence(easeElasticOut(scaleTo(kSpringDuration, settled), kSpringPeriod), call([this] { appearOver(); })));
     }
-    CGameConfig::playSoundWithName("carte.mp3");
+    CGameConfig::playSoundWithName(sound);
 }
 
 void ScaleInLayer::disappear(float /*unused*/)

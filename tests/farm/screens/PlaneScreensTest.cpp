@@ -1,9 +1,17 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "events/plane/CAdvancedLimitedOrderLayer.h"
+#include "events/plane/CAdvancedLimitedOrderPopups.h"
 #include "events/plane/CAdvancedLimitedOrderSystem.h"
+#include "events/ship/CLimitedOrderLayer.h"
 #include "events/ship/CLimitedOrderPopups.h"
+#include "events/ship/CLimitedOrderSystem.h"
+#include "farm/map/CFarmMap.h"
+#include "farm/map/CFarmScrollMap.h"
+#include "farm/scene/CFarmLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/dialogs/CDialogAlertLayer.h"
@@ -148,6 +156,57 @@ TEST_F(PlaneScreens, ASaveThatArrivesUnderTheBoardIsShownBeforeAnythingIsTaken)
     EXPECT_EQ(board->getSelectedNode(), nullptr);
     for (int index = 0; index < CAdvancedLimitedOrderSystem::kOrderCount; ++index)
         EXPECT_TRUE(plane().isCurrentOrder(board->getNodes().at(index)->getNodeData())) << index;
+}
+
+TEST_F(PlaneScreens, TheAirportUnderConstructionShowsItsProgress)
+{
+    startRules(R"({"level": "30"})");
+    ASSERT_EQ(CAdvancedLimitedOrderLayer::popLayer(), nullptr);
+    ASSERT_TRUE(play("wait 1.2 \n expect shown CAdvancedLimitedOrderBuildingLayer \n expect text m_labelProgress 0%"));
+    EXPECT_EQ(CAdvancedLimitedOrderBuildingLayer::getInstance()->getProgress()->getPercentage(), 0);
+    shot("plane_building");
+    ASSERT_TRUE(play("tap onOK \n await gone CAdvancedLimitedOrderBuildingLayer"));
+
+    // Whatever the save holds, the bar stays within its ends.
+    for (const auto& [progress, text] : {std::pair{"5", "50%"}, {"12", "100%"}, {"-3", "0%"}}) {
+        plane().getSavedDict().setString("openProgress", progress);
+        CAdvancedLimitedOrderBuildingLayer::popLayer();
+        ASSERT_TRUE(play(std::string("wait 1.2 \n expect text m_labelProgress ") + text)) << progress;
+        ASSERT_TRUE(play("tap onClose \n await gone CAdvancedLimitedOrderBuildingLayer"));
+    }
+}
+
+TEST_F(PlaneScreens, TheAirportPopupLeadsToTheShipOrTheWharf)
+{
+    startRules(R"({"level": "30"})");
+    director().replaceScene(Scene::create(CFarmLayer::create("normal")));
+    step(2);
+    CFarmScrollMap& map = *CFarmMap::getInstance()->getScrollMap();
+    const Vec2 before = map.getContentOffset();
+
+    // Before the wharf has opened the ship: the map shows where it stands, and nothing opens.
+    CAdvancedLimitedOrderBuildingLayer::popLayer();
+    ASSERT_TRUE(play("wait 1.2 \n tap onOpenOrders \n wait 1"));
+    EXPECT_NE(map.getContentOffset(), before);
+    EXPECT_EQ(CLimitedOrderLayer::getInstance(), nullptr);
+    EXPECT_EQ(CAdvancedLimitedOrderBuildingLayer::getInstance(), nullptr);
+
+    CLimitedOrderSystem::config()->refreshSystem();
+    CAdvancedLimitedOrderBuildingLayer::popLayer();
+    ASSERT_TRUE(play("wait 1.2 \n tap onOpenOrders \n await shown CLimitedOrderLayer"));
+}
+
+TEST_F(PlaneScreens, TheOldWaitingScreenCountsDownToTheNextPlaneAndClosesWhenItComes)
+{
+    startRules(R"({"level": "30", "advancedLimitedOrderData": {"openProgress": "1"}})");
+    ASSERT_TRUE(plane().isOpenLimitedOrder());
+    plane().submitOrders();
+    plane().createOrders();
+    CAdvancedLimitedOrderWaittingLayer::popLayer();
+    ASSERT_TRUE(play("wait 1.2 \n expect text m_labelRemainTime 03:59:59"));
+    shot("plane_waiting_old");
+    jump(4 * 3600);
+    ASSERT_TRUE(play("await gone CAdvancedLimitedOrderWaittingLayer"));
 }
 
 } // namespace

@@ -206,4 +206,19 @@ TEST_F(ShipScreens, APlayerOfTheEarlierShipCollectsTheCoinsOnce)
     EXPECT_EQ(ship().isShowNewLimitedOrderAlert(), 1);
 }
 
+TEST_F(ShipScreens, TheOrderCompletePopupTellsTheTicketsAndRefreshesTheBoard)
+{
+    openBoard(0);
+    const int& updates = countPosts("limitedOrderUpdate");
+    warehouse().addResWithFID(fid(), 5, false, false);
+    CLimitedOrderCompleteLayer::popLayer();
+    ASSERT_TRUE(play("wait 1.2 \n expect text m_labelRewardNum 1"));
+    shot("ship_complete");
+    ASSERT_TRUE(play("tap onCollect"));
+    CLimitedOrderCompleteLayer::getInstance()->onCollect(); // a second tap
+    ASSERT_TRUE(play("await gone CLimitedOrderCompleteLayer"));
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(stepper().getMaximumValue(), 5);
+}
+
 } // namespace

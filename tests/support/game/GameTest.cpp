@@ -90,6 +90,15 @@ void GameTest::startGame(std::string_view changes)
     forgetCalls();
 }
 
+void GameTest::startGameFrom(std::string_view saveText)
+{
+    launch({});
+    m_session->replaceSave(saveText);
+    m_session->saveNow();
+    step(2);
+    forgetCalls();
+}
+
 void GameTest::startRules(std::string_view changes)
 {
     launch(changes);

@@ -28,6 +28,10 @@ protected:
     /// Launches the game and runs it up to its first screen.
     void startGame(std::string_view changes = {});
 
+    /// Launches the game on this save text in place of the new player's, whatever it holds, and runs it up to its
+    /// first screen.
+    void startGameFrom(std::string_view saveText);
+
     /// Launches the game but stays on an empty scene: every system has its part of the save, but no screen opens and
     /// nothing of `AppDelegate::startGame` runs.
     void startRules(std::string_view changes = {});
