@@ -1,3 +1,4 @@
+#include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/loading/CLoadingLayer.h"
@@ -291,6 +292,43 @@ TEST_F(PetDog, PaysOnceEverySixHoursAndIsOnlyPettedInBetween)
     jump(6 * kSecondsPerHour);
     dog->executeFunc({});
     EXPECT_GT(warehouseTotal() - before, paid);
+}
+
+/// The kinds of product (1 raw, 3 goods) and the amounts that many of the dog's gifts bring at a level.
+std::pair<std::set<int>, std::set<int>> drawGifts(CFarmObjectDog& dog, int level)
+{
+    CWarehouseSystem* warehouse = CWarehouseSystem::config();
+    std::set<int> kinds;
+    std::set<int> amounts;
+    for (int draw = 0; draw < 200; ++draw) {
+        const int total = warehouse->getTotalResNum();
+        std::map<int, int> raw;
+        for (const Record& row : CDataConfig::config()->getSortedProductDataArrayWithProductType(1, 0, level))
+            raw[row.getInt("FID")] = warehouse->getResNumWithFID(row.getInt("FID"));
+        dog.getRandProduct();
+        amounts.insert(warehouse->getTotalResNum() - total);
+        const bool gotRaw = std::ranges::any_of(
+            raw, [&](const auto& held) { return warehouse->getResNumWithFID(held.first) != held.second; });
+        kinds.insert(gotRaw ? 1 : 3);
+    }
+    return {kinds, amounts};
+}
+
+// At level 10 as many goods as raw products are unlocked, so every gift is raw; at level 40 about twice as many.
+TEST_F(PetDog, GivesOnlyRawProductsWhileThereAreNoMoreGoodsThanThose)
+{
+    CFarmObjectDog* dog = openFarm(R"({"level": "10", "taskDailyData": {"haveDog": "1"}})");
+    ASSERT_NE(dog, nullptr);
+    const auto [kinds, amounts] = drawGifts(*dog, 10);
+    EXPECT_EQ(kinds, std::set<int>{1});
+    EXPECT_EQ(amounts, (std::set<int>{1, 2, 3, 4, 5}));
+}
+
+TEST_F(PetDog, GivesGoodsTooOnceTheyOutnumberRawProducts)
+{
+    CFarmObjectDog* dog = openFarm(R"({"level": "40", "taskDailyData": {"haveDog": "1"}})");
+    ASSERT_NE(dog, nullptr);
+    EXPECT_EQ(drawGifts(*dog, 40).first, (std::set<int>{1, 3}));
 }
 
 TEST_F(PetDog, BeforeItIsWonTheFarmShowsTheWayToTheTasks)
