@@ -135,6 +135,11 @@ TEST_F(TaskScreens, ASaveHandedOverWhileThePopupIsOpenIsShownOrClosesIt)
     ASSERT_TRUE(play("wait 0.5 \n expect gone onMenuItemCollect"));
     EXPECT_EQ(shownState(1), kTaskCollected);
 
+    // A damaged unit is shown as waiting, and the others go on.
+    changeSave(R"({"taskDailyData": {"2": "7"}})");
+    ASSERT_TRUE(play("wait 0.5"));
+    EXPECT_EQ(shownState(1), kTaskCollected);
+
     changeSave(R"({"taskDailyData": {"firstPopTime": "-1"}})");
     ASSERT_TRUE(play("wait 1.5 \n expect gone CTaskDailyLayer"));
     EXPECT_EQ(CTaskDailyLayer::getInstance(), nullptr);
