@@ -28,6 +28,7 @@
 #include "events/taskchain/CDialogTaskReward.h"
 #include "events/taskchain/CTaskDailyLayer.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "events/tasks/CTasksActivityDescLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
 #include "events/updatebonus/CUpdateBonusSystem.h"
 #include "farm/orders/COrderSystem.h"
@@ -559,7 +560,7 @@ void CLobbyLayer::checkForShowDialog()
     }
     const CTasksActivitySystem* tasks = CTasksActivitySystem::config();
     if (tasks->activityIsCanOpen() || tasks->IsCanAlertActivityEnd()) {
-        notBuilt("CTasksActivityDescLayer"); // CTasksActivityDescLayer::popLayer()
+        CTasksActivityDescLayer::popLayer();
         return;
     }
     if (data->getLevel() >= kPromotionLevel)

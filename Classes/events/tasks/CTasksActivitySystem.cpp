@@ -3,7 +3,6 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
-#include "core/NotBuilt.h"
 #include "core/analytics/CDataCollectSystem.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/NotificationCenter.h"
@@ -11,6 +10,8 @@
 #include "engine/scene/Node.h"
 #include "events/EventTime.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "events/tasks/CTasksActivityDescLayer.h"
+#include "events/tasks/CTasksActivityLayer.h"
 #include "ui/GameUtilsUi.h"
 
 using namespace engine;
@@ -241,9 +242,9 @@ bool CTasksActivitySystem::completeTask(const ActivityTask& task)
 void CTasksActivitySystem::popActivityLayer()
 {
     if (config()->activityIsOpened() && !config()->isCompleteActivity())
-        notBuilt("CTasksActivityLayer"); // CTasksActivityLayer::popLayer();
+        CTasksActivityLayer::popLayer();
     else
-        notBuilt("CTasksActivityDescLayer"); // CTasksActivityDescLayer::popLayer();
+        CTasksActivityDescLayer::popLayer();
 }
 
 void CTasksActivitySystem::setActivityNodeIsVisible(Node* node) const

@@ -10,7 +10,9 @@
 #include "engine/tilemap/TileMap.h"
 #include "events/attendance/CAttendanceLayer.h"
 #include "events/attendance/CAttendanceSystem.h"
+#include "events/collection/CActivityCollectionLayer.h"
 #include "events/collection/CFarmActivitySystem.h"
+#include "events/friends/CFriendsActivityLayer.h"
 #include "events/friends/CFriendsActivitySystem.h"
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderLayer.h"
@@ -533,11 +535,11 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
     default: break;
     }
     if (isActivityNPC()) {
-        notBuilt("CActivityCollectionLayer"); // CActivityCollectionLayer::popLayer(type)
+        CActivityCollectionLayer::popLayer(m_type);
         return;
     }
     switch (m_type) {
-    case kFriends: notBuilt("CFriendsActivityLayer"); break;       // showFriendsActivityLayer()
+    case kFriends: CFriendsActivityLayer::showFriendsActivityLayer(); break;
     case kLotteryStand: notBuilt("CLotteryGetTicketLayer"); break; // CLotteryGetTicketLayer::popLayer()
     case kTasksCar:
         if (isVisible())

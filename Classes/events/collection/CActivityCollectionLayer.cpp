@@ -1,0 +1,490 @@
+#include "events/collection/CActivityCollectionLayer.h"
+
+#include "core/CDataConfig.h"
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "core/GameUtils.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "events/collection/CFarmActivityFunc.h"
+#include "farm/products/CFarmMachineBar.h"
+#include "farm/shop/CPlayerShopSystem.h"
+#include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/GameUtilsUi.h"
+#include "ui/controls/MyControlStepper.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace engine;
+using namespace engine::action;
+
+namespace {
+CActivityCollectionLayer* s_layer = nullptr;
+
+constexpr int kTopZ = std::numeric_limits<int>::max();
+constexpr float kDragSlack = 10;
+constexpr uint8_t kShadeOpacity = 156;
+
+CFarmActivityFunc& stands() { return *CFarmActivityFunc::config(); }
+
+/// The picture in the stand's bubble and on the bar, by the type of the stand's event.
+std::string eventIconName(int eventType)
+{
+    if (eventType == 4 || eventType == 5)
+        return "common_icon_heartbox.png";
+    if (eventType == 6 || eventType == 7)
+        return "common_icon_easteregg.png";
+    return "ui_icon_giftpackage.png";
+}
+
+int64_t unitValue(int fid) { return CPlayerShopSystem::getGoodsFarmCoinsPriceValue(fid, 1); }
+
+/// The small form of a reward's icon where there is one.
+std::string rewardIconName(int code)
+{
+    const std::string icon = CDataConfig::getResImgNameWithType(code);
+    const std::string small = icon.substr(0, icon.find('.')) + "_small.png";
+    return spriteFrames().find(small) ? small : icon;
+}
+} // namespace
+
+CActivityCollectionItemNode::CActivityCollectionItemNode()
+{
+    Sprite* icon = Sprite::create("icon_product_1.png");
+    icon->setScale(0.6f * icon->getScale());
+    icon->setVisible(false);
+    addChild(icon);
+    setIcon(icon);
+    keepRestingScale();
+
+    m_labelNum = Label::create("9,999", "font48.fnt");
+    m_labelNum->setScale(0.7f);
+    m_labelNum->setColor({79, 39, 18});
+    m_labelNum->setPosition({0, CGameConfig::autoLength(-62)});
+    m_maxWidth = m_labelNum->getContentSize().width;
+    m_labelNum->setVisible(false);
+    addChild(m_labelNum);
+}
+
+void CActivityCollectionItemNode::updateCell(int fid, int count)
+{
+    setProductFIDOnly(fid);
+    m_resNum = count;
+    m_spriteIcon->setPicture(CDataConfig::getProductIconNameWithFID(fid));
+    m_spriteIcon->setVisible(true);
+    GameUtils::setFormatValueWithLabel(m_labelNum, count, m_maxWidth);
+    m_labelNum->setVisible(true);
+}
+
+bool CActivityCollectionItemNode::isCollision(Vec2 worldPoint) const
+{
+    return m_spriteIcon->getBoundingBox().contains(convertToNodeSpace(worldPoint));
+}
+
+void CActivityCollectionItemNode::hideItemNode()
+{
+    m_spriteIcon->setVisible(false);
+    m_labelNum->setVisible(false);
+}
+
+CActivityCollectionRewardNode* CActivityCollectionRewardNode::create(const Reward& reward)
+{
+    Ref<CActivityCollectionRewardNode> node = engine::create<CActivityCollectionRewardNode>();
+    return node->initWithReward(reward) ? node.get() : nullptr;
+}
+
+bool CActivityCollectionRewardNode::initWithReward(const Reward& reward)
+{
+    m_resType = reward.type;
+    m_resNum = reward.amount;
+    m_bubble = Sprite::create("activity_collection_bubble.png");
+    addChild(m_bubble);
+    const Size bubble = m_bubble->getContentSize();
+
+    Sprite* icon = Sprite::create(rewardIconName(m_resType));
+    const float width = icon->getContentSize().width;
+    if (width > 0)
+        icon->setScale(CGameConfig::autoLength(40) / width);
+    icon->setPosition(Vec2{bubble.width / 2, bubble.height / 2} + Vec2{-0.04f * bubble.width, 0.12f * bubble.height});
+    m_bubble->addChild(icon);
+
+    const std::string amount =
+        m_resType == kResTypeFarmCoins ? fmt::format("{}K", m_resNum / 1000) : std::to_string(m_resNum);
+    m_label = Label::create(amount, "Arial-BoldMT", CGameConfig::autoLength(24));
+    m_label->setOutline({0, 0, 0}, CGameConfig::autoLength(2));
+    m_label->setPosition(icon->getPosition() + Vec2{0, CGameConfig::autoLength(-40)});
+    // Large amounts shrink to stay inside the bubble.
+    const float room = 0.92f * bubble.width;
+    if (m_label->getContentSize().width > room)
+        m_label->setScale(room / m_label->getContentSize().width);
+
+    m_tick = Sprite::create("activity_collection_done.png");
+    m_tick->setPosition({0.85f * bubble.width, 0.85f * bubble.height});
+    m_tick->setVisible(false);
+    m_bubble->addChild(m_tick);
+    m_bubble->addChild(m_label);
+    return true;
+}
+
+CActivityCollectionLayer* CActivityCollectionLayer::getInstance() { return s_layer; }
+
+CActivityCollectionLayer* CActivityCollectionLayer::popLayer(int objectType)
+{
+    if (s_layer)
+        return s_layer;
+    // A stand can stay on the map after its event's end: then there is nothing to hand in.
+    if (!stands().findRunningEvent(objectType))
+        return nullptr;
+    CActivityCollectionLayer* layer = engine::create<CActivityCollectionLayer>(objectType);
+    director().getRunningScene()->addChild(layer);
+    return layer;
+}
+
+CActivityCollectionLayer::CActivityCollectionLayer(int objectType) : m_objectType(objectType)
+{
+    s_layer = this;
+    if (CollectionEvent* event = stands().findRunningEvent(objectType))
+        m_eventFID = event->getActivityFID();
+    spriteFrames().addSheet("icon_product.plist");
+    spriteFrames().addSheet("common_icon.plist");
+    addChild(CGameConfig::createNode("ccb/ui_activity_collection.ccbi", this));
+    for (MenuItem* button : {m_btnClose, m_btnContribute, m_btnBox})
+        GameUtils::setButtonSelectImage(button);
+
+    initLayer();
+    updateLayer();
+    schedule(&CActivityCollectionLayer::updateRemainTime, 0.1f);
+    updateRemainTime();
+
+    m_layerBG->setOpacity(0);
+    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
+    m_spriteContainer->setScale(0.4f);
+    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
+    CGameConfig::playSoundWithName("carte.mp3");
+}
+
+CActivityCollectionLayer::~CActivityCollectionLayer()
+{
+    if (s_layer == this)
+        s_layer = nullptr;
+}
+
+void CActivityCollectionLayer::bind(SceneBindings& scene)
+{
+    scene.member("m_layerBG", m_layerBG);
+    scene.member("m_spriteContainer", m_spriteContainer);
+    scene.member("m_btnClose", m_btnClose);
+    scene.member("m_btnContribute", m_btnContribute);
+    scene.member("m_btnBox", m_btnBox);
+    scene.member("m_progressBG", m_progressBG);
+    scene.member("m_progressFG", m_progressFG);
+    scene.member("m_progressIconBG", m_progressIconBG);
+    scene.member("m_spriteProgressIcon", m_spriteProgressIcon);
+    scene.member("m_spritePlate", m_spritePlate);
+    scene.member("m_labelProgress", m_labelProgress);
+    scene.member("m_labelRemainTime", m_labelRemainTime);
+    scene.member("m_labelTitle", m_labelTitle);
+    scene.member("m_labelDesc", m_labelDesc);
+    scene.member("m_bmLabelDesc", m_bmLabelDesc);
+    scene.member("m_spriteActivityIcon", m_spriteActivityIcon);
+    scene.member("m_spriteBoxHint", m_spriteBoxHint);
+    scene.onTap("onClose", this, &CActivityCollectionLayer::onClose);
+    scene.onTap("onContribute", this, &CActivityCollectionLayer::onContribute);
+    scene.onTap("onClickBox", this, &CActivityCollectionLayer::onClickBox);
+}
+
+CollectionEvent* CActivityCollectionLayer::runningEvent() const
+{
+    CollectionEvent* event = stands().findRunningEvent(m_objectType);
+    return event && event->getActivityFID() == m_eventFID ? event : nullptr;
+}
+
+void CActivityCollectionLayer::initLayer()
+{
+    m_maxNum = stands().getActivityCollectMaxNum(m_objectType);
+
+    const Vec2 box = m_btnBox->getPosition();
+    const Size boxSize = m_btnBox->getContentSize();
+    m_itemNode = CActivityCollectionItemNode::create();
+    m_itemNode->setListening(false);
+    m_itemNode->setPosition(box + Vec2{0, 0.15f * boxSize.height});
+    m_spriteContainer->addChild(m_itemNode);
+
+    m_stepper = MyControlStepper::create("ui_btn_minus.png", "ui_btn_plus.png", CGameConfig::autoLength(130));
+    m_stepper->setPosition(box + Vec2{0.015f * boxSize.width, 0});
+    m_stepper->addHandler(ControlEvent::ValueChanged, this, &CActivityCollectionLayer::changeResNum);
+    m_spriteContainer->addChild(m_stepper);
+
+    const int eventType = stands().getActivityType(m_objectType);
+    m_spriteProgressIcon->setPicture(eventIconName(eventType));
+    m_spriteProgressIcon->setScale(0.7f * m_spriteProgressIcon->getScale());
+
+    m_progress = ProgressTimer::replaceWithBar(m_progressFG);
+    m_progress->setMidpoint({0, 0});
+    m_progress->setBarChangeRate({1, 0});
+    m_progressIconBG->setZOrder(m_progress->getZOrder() + 2);
+    m_spritePlate->setZOrder(m_progress->getZOrder() + 2);
+
+    // The markers stand over the bar, each at its threshold's share of the largest.
+    const std::vector<int> thresholds = stands().getActivityCollectNumData(m_objectType);
+    const std::vector<Reward> rewards = stands().getActivityRewardNumData(m_objectType);
+    const Vec2 bar = m_progressBG->getPosition();
+    const Size barSize = m_progressBG->getBoundingBox().size;
+    for (size_t i = 0; i < rewards.size() && i < thresholds.size(); ++i) {
+        CActivityCollectionRewardNode* marker = CActivityCollectionRewardNode::create(rewards[i]);
+        if (!marker)
+            continue;
+        marker->setCollectNum(thresholds[i]);
+        const float share = m_maxNum > 0 ? static_cast<float>(thresholds[i]) / static_cast<float>(m_maxNum) : 0;
+        marker->setPosition(bar + Vec2{-barSize.width / 2 + barSize.width * share, 0.7f * barSize.height});
+        m_progressBG->getParent()->addChild(marker, m_progress->getZOrder() + 1);
+        m_rewardNodes.push_back(marker);
+    }
+
+    GameUtils::setStrValueWithLabel(m_labelTitle, stands().getActivityTitle(m_objectType),
+                                    CGameConfig::autoLength(350));
+    m_labelDesc->setText(stands().getActivityDes(m_objectType));
+    m_labelDesc->setFontSize(CGameConfig::autoLength(20));
+    m_labelDesc->setVisible(true);
+    m_bmLabelDesc->setVisible(false);
+
+    m_spriteActivityIcon->setPicture(
+        fmt::format("activity_collection_icon{}.png", stands().getActivityFileNameSuffix(2)));
+    m_spriteActivityIcon->setVisible(eventType == 1 || eventType == 2);
+}
+
+void CActivityCollectionLayer::updateLayer()
+{
+    const int count = stands().getActivityCompleteProductNum(m_objectType);
+    m_shownCount = count;
+    int allowed = 0;
+    if (m_productFID > 0 && runningEvent()) {
+        const int64_t value = unitValue(m_productFID);
+        const int64_t rest = std::max(m_maxNum - count, 0);
+        if (value > 0)
+            allowed = static_cast<int>(std::min<int64_t>((rest + value - 1) / value,
+                                                         CWarehouseSystem::config()->getResNumWithFID(m_productFID)));
+    }
+    if (allowed < 1) {
+        m_stepper->setMinimumValue(-1);
+        m_stepper->setMaximumValue(-1);
+        m_stepper->setValue(-1, false);
+        m_itemNode->hideItemNode();
+        m_spriteBoxHint->setVisible(true);
+    } else {
+        m_spriteBoxHint->setVisible(false);
+        m_stepper->setMinimumValue(1);
+        m_stepper->setMaximumValue(allowed);
+        m_stepper->setValue(allowed, false);
+        m_itemNode->updateCell(m_productFID, allowed);
+    }
+    m_btnContribute->setEnabled(m_stepper->getValue() > 0);
+
+    int next = 0;
+    for (const auto& marker : m_rewardNodes) {
+        marker->setReached(marker->getCollectNum() <= count);
+        if (!next && marker->getCollectNum() > count)
+            next = marker->getCollectNum();
+    }
+    if (!next)
+        next = m_maxNum;
+
+    const float share =
+        m_maxNum > 0 ? std::clamp(static_cast<float>(count) / static_cast<float>(m_maxNum), 0.0f, 1.0f) : 0.0f;
+    m_progress->setPercentage(100 * share);
+    const Vec2 bar = m_progressBG->getPosition();
+    const float barWidth = m_progressBG->getBoundingBox().size.width;
+    const Size plate = m_spritePlate->getBoundingBox().size;
+    m_spritePlate->setPositionX(bar.x - barWidth / 2 + barWidth * share + 0.02f * plate.width);
+    GameUtils::setStrValueWithLabel(m_labelProgress, fmt::format("{}/{}", std::min(count, m_maxNum), next),
+                                    0.7f * m_spritePlate->getContentSize().width);
+}
+
+void CActivityCollectionLayer::updateRemainTime(float /*seconds*/)
+{
+    // A save that arrives under the screen may bring another count.
+    if (!m_closing && stands().getActivityCompleteProductNum(m_objectType) != m_shownCount)
+        updateLayer();
+    if (!runningEvent()) {
+        m_btnContribute->setEnabled(false);
+        return;
+    }
+    const int64_t left = stands().getActivityEndTime(m_objectType) - CGameConfig::getCurrentTime();
+    if (left >= kSecondsPerDay) {
+        m_labelRemainTime->setText(GameUtils::fillText(CGameConfig::getLocalizedString("Time left: %i days"),
+                                                       static_cast<int>(left / kSecondsPerDay)));
+    } else if (left > 0) {
+        GameUtils::setTimeFormatWithLabel(m_labelRemainTime, static_cast<int>(left), 0, 0, GameUtils::kTimeHours);
+    }
+}
+
+void CActivityCollectionLayer::changeResNum()
+{
+    const int value = static_cast<int>(m_stepper->getValue());
+    if (value > 0)
+        m_itemNode->updateCell(m_productFID, value);
+    m_btnContribute->setEnabled(value > 0 && runningEvent());
+    closeMachineBar();
+}
+
+void CActivityCollectionLayer::addProduct(int fid)
+{
+    const std::vector<int> products = stands().getActivityProductFIDArray(m_objectType);
+    m_productFID = std::ranges::find(products, fid) != products.end() && unitValue(fid) > 0 ? fid : -1;
+    updateLayer();
+}
+
+void CActivityCollectionLayer::onContribute()
+{
+    if (m_closing)
+        return;
+    CollectionEvent* event = runningEvent();
+    const int units = static_cast<int>(m_stepper->getValue());
+    if (event && m_productFID > 0 && units > 0 &&
+        CWarehouseSystem::config()->delectResWithFID(m_productFID, units, true)) {
+        const int before = event->getActivityCompleteProductNum();
+        const int64_t value = CPlayerShopSystem::getGoodsFarmCoinsPriceValue(m_productFID, units);
+        event->addActivityCompleteProductNum(
+            static_cast<int>(std::clamp<int64_t>(value, 0, std::numeric_limits<int>::max() - before)));
+        const int after = event->getActivityCompleteProductNum();
+        for (const auto& marker : m_rewardNodes) {
+            const int threshold = marker->getCollectNum();
+            if (before < threshold && threshold <= after)
+                GameUtils::addResWithFlyEffect(
+                    marker->getResFID(), marker->getResNum(),
+                    marker->getBubble()->convertToWorldSpace(Vec2{marker->getBubble()->getContentSize().width / 2,
+                                                                  marker->getBubble()->getContentSize().height / 2}),
+                    true);
+        }
+        // What went in and what came out are kept together, so a restart neither loses nor repeats a reward.
+        CGameData::saveGameData();
+    }
+    m_productFID = -1;
+    updateLayer();
+    closeMachineBar();
+}
+
+void CActivityCollectionLayer::onClickBox()
+{
+    if (m_machineBar || m_closing)
+        return;
+    m_machineBar = CFarmMachineBar::create(stands().getActivityProductArray(m_objectType), kFarmItemCellEvent);
+    const float scale = m_machineBar->getScale();
+    const Size size = m_machineBar->getContentSize() * scale;
+    const Vec2 anchor = m_machineBar->getAnchorPoint();
+    Vec2 place =
+        m_btnBox->getPosition() + Vec2{CGameConfig::autoLength(-110), size.height + CGameConfig::autoLength(50)};
+    // The bar hangs from its top edge, and its further columns grow to the left: on a short window it would reach
+    // past the edges, so it is kept inside them.
+    // The container's corner in the window, as it stands once it has grown to its full size.
+    const Node* container = m_spriteContainer;
+    const Vec2 corner = container->getParent()->convertToWorldSpace(container->getPosition()) -
+                        Vec2{container->getAnchorPoint().x * container->getContentSize().width,
+                             container->getAnchorPoint().y * container->getContentSize().height};
+    const Size window = director().getWindowSize();
+    const float margin = CGameConfig::autoLength(8);
+    place.y = std::min(place.y, window.height - margin - corner.y);
+    // Nor does it cover the box, whose button would take the touches meant for the cells.
+    const float boxLeft = m_btnBox->getBoundingBox().left();
+    place.x = std::min(place.x, boxLeft - margin - (1 - anchor.x) * size.width);
+    place.x = std::max(place.x, margin - corner.x + anchor.x * size.width);
+    m_machineBar->setPosition(place);
+    m_spriteContainer->addChild(m_machineBar, kTopZ);
+}
+
+void CActivityCollectionLayer::closeMachineBar()
+{
+    if (!m_machineBar)
+        return;
+    m_machineBar->removeFromParent();
+    m_machineBar = nullptr;
+}
+
+void CActivityCollectionLayer::cleanupLayer()
+{
+    m_itemNode->hideInfo();
+    if (m_selectedCell)
+        m_selectedCell->hideInfo();
+}
+
+bool CActivityCollectionLayer::onTouchBegan(const Touch& touch)
+{
+    if (!m_machineBar)
+        return true;
+    m_moved = false;
+    CFarmMachineItemCell* cell = m_machineBar->isCollisionItemCell(touch.location);
+    if (cell && !m_selectedCell) {
+        m_selectedCell = cell;
+        cell->showInfo();
+        if (cell->getIsCanUse()) {
+            m_draggedCell = cell;
+            cell->updateForDrag(true);
+            cell->setZOrder(kTopZ);
+            m_dragStart = cell->getPosition();
+            m_touchStart = touch.location;
+            m_lastTouch = touch.location;
+        }
+    }
+    return true;
+}
+
+void CActivityCollectionLayer::onTouchMoved(const Touch& touch)
+{
+    if (!m_machineBar)
+        return;
+    if (m_draggedCell) {
+        // Measured from where the touch began, so that a slow drag counts as one too.
+        const Vec2 travel = touch.location - m_touchStart;
+        const float slack = CGameConfig::autoLength(kDragSlack);
+        if (std::abs(travel.x) > slack || std::abs(travel.y) > slack)
+            m_moved = true;
+        const Vec2 step = touch.location - m_lastTouch;
+        m_draggedCell->setPosition(m_draggedCell->getPosition() + step);
+        m_lastTouch = touch.location;
+    }
+    if (m_selectedCell)
+        m_selectedCell->updateInfo();
+}
+
+void CActivityCollectionLayer::onTouchEnded(const Touch& touch)
+{
+    if (!m_machineBar)
+        return;
+    bool close = !m_selectedCell;
+    if (m_selectedCell && m_draggedCell) {
+        if (m_moved && m_itemNode->isCollision(touch.location)) {
+            addProduct(m_draggedCell->getProductFID());
+            close = true;
+        }
+        m_draggedCell->setPosition(m_dragStart);
+        m_draggedCell->updateForDrag(false);
+        m_draggedCell->setZOrder(0);
+    }
+    cleanupLayer();
+    m_selectedCell = nullptr;
+    m_draggedCell = nullptr;
+    if (close)
+        closeMachineBar();
+}
+
+void CActivityCollectionLayer::hide()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    cleanupLayer();
+    closeMachineBar();
+    m_spriteContainer->setVisible(false);
+    m_layerBG->runAction(sequence(fadeTo(0.2f, 0), call([this] {
+                                      unscheduleAll();
+                                      removeFromParent();
+                                  })));
+}
+
+void CActivityCollectionLayer::onClose() { hide(); }

@@ -1,0 +1,149 @@
+#pragma once
+
+#include "engine/scene/LayerColor.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scenefile/SceneFile.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/MenuItem.h"
+#include "events/Reward.h"
+#include "farm/products/CProductNode.h"
+#include "ui/popups/TouchBlockLayer.h"
+
+#include <vector>
+
+class CollectionEvent;
+class CFarmMachineBar;
+class CFarmMachineItemCell;
+class MyControlStepper;
+
+/// The hand-in box: the product chosen and how many units go in.
+class CActivityCollectionItemNode : public CProductNode {
+public:
+    static CActivityCollectionItemNode* create() { return engine::create<CActivityCollectionItemNode>(); }
+
+    CActivityCollectionItemNode();
+
+    void updateCell(int fid, int count);
+    bool isCollision(engine::Vec2 worldPoint) const;
+    void hideItemNode();
+
+    virtual int getResNum() const { return m_resNum; }
+    virtual void setResNum(int count) { m_resNum = count; }
+
+    engine::Label* getCountLabel() const { return m_labelNum; }
+
+private:
+    engine::Ref<engine::Label> m_labelNum;
+    float m_maxWidth = 0;
+    int m_resNum = 0;
+};
+
+/// A reward on the progress bar, paid when the count passes its threshold.
+class CActivityCollectionRewardNode : public engine::Node {
+public:
+    static CActivityCollectionRewardNode* create(const Reward& reward);
+
+    virtual bool initWithReward(const Reward& reward);
+    virtual int getResFID() const { return m_resType; }
+    virtual int64_t getResNum() const { return m_resNum; }
+    virtual int getCollectNum() const { return m_collectNum; }
+    virtual void setCollectNum(int threshold) { m_collectNum = threshold; }
+
+    engine::Sprite* getBubble() const { return m_bubble; }
+    engine::Label* getLabel() const { return m_label; }
+
+    /// A reward already paid wears a tick.
+    void setReached(bool reached) { m_tick->setVisible(reached); }
+    bool isReached() const { return m_tick->isVisible(); }
+
+private:
+    engine::Ref<engine::Sprite> m_bubble;
+    engine::Ref<engine::Sprite> m_tick;
+    engine::Ref<engine::Label> m_label;
+    int m_resType = -1;
+    int64_t m_resNum = 0;
+    int m_collectNum = 0;
+};
+
+/// The screen of a collection event's stand: products dragged from the picker into the box are handed in for their
+/// farm-coin value, and the rewards along the bar are paid as the count passes them. The screen belongs to the event
+/// that ran when it opened; once that has ended or given way to another, it takes and pays nothing.
+class CActivityCollectionLayer : public TouchBlockLayer, public engine::SceneOwner {
+public:
+    /// The open screen, or a new one on the running scene; none when no running event owns the stand.
+    static CActivityCollectionLayer* popLayer(int objectType);
+    static CActivityCollectionLayer* getInstance();
+
+    explicit CActivityCollectionLayer(int objectType);
+    ~CActivityCollectionLayer() override;
+
+    /// Chooses a product for the box. Only the event's own products with a farm-coin value are taken.
+    void addProduct(int fid);
+    void updateLayer();
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
+
+    void onClose();
+    void onContribute();
+    void onClickBox();
+
+    int getObjectType() const { return m_objectType; }
+    int getChosenProduct() const { return m_productFID; }
+    MyControlStepper* getStepper() const { return m_stepper; }
+    CActivityCollectionItemNode* getItemNode() const { return m_itemNode; }
+    CFarmMachineBar* getMachineBar() const { return m_machineBar; }
+    const std::vector<engine::Ref<CActivityCollectionRewardNode>>& getRewardNodes() const { return m_rewardNodes; }
+    engine::MenuItem* getContributeButton() const { return m_btnContribute; }
+
+private:
+    void bind(engine::SceneBindings& scene) override;
+    /// The event of this screen while it still runs, else null.
+    CollectionEvent* runningEvent() const;
+    void initLayer();
+    void updateRemainTime(float seconds = 0);
+    void changeResNum();
+    void closeMachineBar();
+    void cleanupLayer();
+    void hide();
+
+    int m_objectType;
+    int m_eventFID = 0;
+    int m_shownCount = -1;
+    int m_maxNum = 0;
+    int m_productFID = -1;
+    bool m_closing = false;
+
+    engine::Ref<engine::LayerColor> m_layerBG;
+    engine::Ref<engine::Sprite> m_spriteContainer;
+    engine::Ref<engine::MenuItem> m_btnClose;
+    engine::Ref<engine::MenuItem> m_btnContribute;
+    engine::Ref<engine::MenuItem> m_btnBox;
+    engine::Ref<engine::Sprite> m_progressBG;
+    engine::Ref<engine::Sprite> m_progressFG;
+    engine::Ref<engine::Sprite> m_progressIconBG;
+    engine::Ref<engine::Sprite> m_spriteProgressIcon;
+    engine::Ref<engine::Sprite> m_spritePlate;
+    engine::Ref<engine::Label> m_labelProgress;
+    engine::Ref<engine::Label> m_labelRemainTime;
+    engine::Ref<engine::Label> m_labelTitle;
+    engine::Ref<engine::Label> m_labelDesc;
+    engine::Ref<engine::Label> m_bmLabelDesc;
+    engine::Ref<engine::Sprite> m_spriteActivityIcon;
+    engine::Ref<engine::Sprite> m_spriteBoxHint;
+
+    engine::Ref<CActivityCollectionItemNode> m_itemNode;
+    engine::Ref<MyControlStepper> m_stepper;
+    engine::Ref<engine::ProgressTimer> m_progress;
+    std::vector<engine::Ref<CActivityCollectionRewardNode>> m_rewardNodes;
+    engine::Ref<CFarmMachineBar> m_machineBar;
+    engine::Ref<CFarmMachineItemCell> m_selectedCell;
+    engine::Ref<CFarmMachineItemCell> m_draggedCell;
+    engine::Vec2 m_dragStart;
+    engine::Vec2 m_touchStart;
+    engine::Vec2 m_lastTouch;
+    bool m_moved = false;
+};
