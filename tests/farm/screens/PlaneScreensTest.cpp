@@ -227,6 +227,7 @@ TEST_F(PlaneScreens, EachPopupOfTheShipAndThePlaneSoundsOnceAsItOpens)
              plane().getSavedDict().setInt("openProgress", 1);
              CAdvancedLimitedOrderLayer::popLayer();
          }},
+        {"CDialogAlertLayer", [] { CDialogAlertLayer::popLayer("dialog_alert_castoff.png", "Cast off?"); }},
         {"CLimitedOrderWaittingLayer", [] {
              plane().submitOrders();
              plane().createOrders();
