@@ -14,6 +14,7 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivityLayer.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/lottery/CLotteryGetTicketLayer.h"
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
@@ -540,7 +541,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
     }
     switch (m_type) {
     case kFriends: CFriendsActivityLayer::showFriendsActivityLayer(); break;
-    case kLotteryStand: notBuilt("CLotteryGetTicketLayer"); break; // CLotteryGetTicketLayer::popLayer()
+    case kLotteryStand: CLotteryGetTicketLayer::popLayer(); break;
     case kTasksCar:
         if (isVisible())
             CTasksActivitySystem::popActivityLayer();
