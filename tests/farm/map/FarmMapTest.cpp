@@ -1,6 +1,7 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/bridge/SNSGameHelper.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "events/ship/CLimitedOrderSystem.h"
@@ -288,6 +289,66 @@ TEST_F(FarmMap, AConstructionUnderWayAtOpeningCountsDown)
     skip(400);
     wait(1.5);
     EXPECT_EQ(buildingStatus(kDairy), kBuildingStatusBuilt);
+}
+
+TEST(FarmDepth, LowerObjectsDrawInFrontAndAreTestedFirst)
+{
+    struct Case {
+        const char* what;
+        std::vector<Vec2> positions;
+        std::vector<int> frontToBack;
+    };
+    const Case cases[] = {
+        {"lower in front", {{0, 50}, {0, 10}, {0, 30}}, {1, 2, 0}},
+        {"on one line the smaller x in front", {{30, 20}, {10, 20}, {20, 20}}, {1, 2, 0}},
+        {"height before x", {{0, 40}, {90, 10}, {50, 40}, {10, 10}}, {3, 1, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ref<Node>> nodes;
+        for (Vec2 position : c.positions) {
+            nodes.push_back(engine::create<Node>());
+            nodes.back()->setPosition(position);
+        }
+        std::vector<Ref<Node>> sorted = nodes;
+        CFarmMap::sortObjectsDisplay(sorted, 5);
+        std::vector<int> order;
+        for (const Ref<Node>& node : sorted)
+            order.push_back(static_cast<int>(std::ranges::find(nodes, node) - nodes.begin()));
+        EXPECT_EQ(order, c.frontToBack);
+        // The one tested first for taps is also the one drawn on top, all above the map's own z-order.
+        for (size_t i = 1; i < sorted.size(); ++i)
+            EXPECT_GT(sorted[i - 1]->getZOrder(), sorted[i]->getZOrder());
+        EXPECT_EQ(sorted.back()->getZOrder(), 6);
+    }
+}
+
+TEST_F(FarmMap, APressedObjectIsYellowOnlyWhileOneFingerHoldsIt)
+{
+    openFarm("");
+    const Vec2 at = drive::locate("object:2").value();
+    const CFarmObject& warehouse = object(2);
+    const Color own = warehouse.getSprite()->getColor();
+    const auto pressed = [&] {
+        return warehouse.getStatus() == kFarmObjectPressed && warehouse.getSprite()->getColor() == Color{255, 255, 0};
+    };
+
+    touchDispatcher().touchBegan(0, at);
+    EXPECT_TRUE(pressed());
+    touchDispatcher().touchBegan(1, at + Vec2{200, 0});
+    EXPECT_FALSE(pressed()) << "a second finger starts a pinch";
+    touchDispatcher().touchEnded(1, at + Vec2{200, 0});
+    touchDispatcher().touchEnded(0, at);
+    EXPECT_EQ(warehouse.getSprite()->getColor(), own);
+
+    // A finger the system takes away leaves nothing pressed, and the next one presses again.
+    touchDispatcher().touchBegan(2, at);
+    touchDispatcher().touchCancelled(2);
+    EXPECT_FALSE(pressed());
+    EXPECT_EQ(warehouse.getSprite()->getColor(), own);
+    touchDispatcher().touchBegan(3, at);
+    EXPECT_TRUE(pressed());
+    touchDispatcher().touchCancelled(3);
 }
 
 TEST_F(FarmMap, HidingTwiceBringsTheFrameBackEvenInMidMove)
