@@ -4,6 +4,7 @@
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/tilemap/TileMap.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "farm/machines/CFarmMachineSystem.h"
@@ -321,6 +322,48 @@ TEST(FarmDepth, LowerObjectsDrawInFrontAndAreTestedFirst)
             EXPECT_GT(sorted[i - 1]->getZOrder(), sorted[i]->getZOrder());
         EXPECT_EQ(sorted.back()->getZOrder(), 6);
     }
+}
+
+TEST(FarmCollision, RectanglesAreKeptFromTheOriginOfTheirTypeAndReadOnce)
+{
+    const auto object = [](std::initializer_list<std::pair<std::string_view, Value>> properties) {
+        Ref<Dictionary> entry = Dictionary::create();
+        for (const auto& [key, value] : properties)
+            entry->set(key, value);
+        return entry;
+    };
+    const auto collisionMap = [&](double originX) {
+        TileObjectGroup origins{"collisionBuildings", {object({{"type", 500}, {"x", originX}, {"y", 200.0}})}};
+        TileObjectGroup rects{
+            "collisionRects",
+            {object({{"buildingType", 500}, {"x", 110.0}, {"y", 210.0}, {"width", 30.0}, {"height", 40.0}}),
+             object({{"buildingType", 500}, {"x", 90.0}, {"y", 250.0}, {"width", 10.0}, {"height", 10.0}}),
+             // No origin for this type: its rectangle stands as drawn.
+             object({{"buildingType", 501}, {"x", 5.0}, {"y", 6.0}, {"width", 7.0}, {"height", 8.0}})}};
+        return makeRef<TileMap>(TileGrid{4, 4, {64, 32}}, std::vector{origins, rects});
+    };
+    const Size frame = director().getFrameSize();
+    const Size window = director().getWindowSize();
+    // Only the dense tablet doubles the file's points.
+    for (const auto& [screen, s] : {std::pair{Size{1136, 640}, 1.0f}, {Size{2048, 1536}, 2.0f}}) {
+        SCOPED_TRACE(s);
+        director().setFrameSize(screen);
+        director().setDesignSize(screen);
+        CFarmObject::resetObjectCollisionRects();
+        CFarmObject::initObjectCollisionRects(collisionMap(100));
+        CFarmObject::initObjectCollisionRects(collisionMap(0));
+
+        const std::vector<Rect>* rects = CFarmObject::getObjectCollisionRects(500);
+        ASSERT_NE(rects, nullptr);
+        EXPECT_EQ(*rects,
+                  (std::vector<Rect>{{{10 * s, 10 * s}, {30 * s, 40 * s}}, {{-10 * s, 50 * s}, {10 * s, 10 * s}}}));
+        ASSERT_NE(CFarmObject::getObjectCollisionRects(501), nullptr);
+        EXPECT_EQ(CFarmObject::getObjectCollisionRects(501)->front(), (Rect{{5 * s, 6 * s}, {7 * s, 8 * s}}));
+        EXPECT_EQ(CFarmObject::getObjectCollisionRects(502), nullptr);
+    }
+    director().setFrameSize(frame);
+    director().setDesignSize(window);
+    CFarmObject::resetObjectCollisionRects();
 }
 
 TEST_F(FarmMap, APressedObjectIsYellowOnlyWhileOneFingerHoldsIt)
