@@ -28,6 +28,8 @@ public:
     bool isActivityOpenWithFID(int fid) const;
     Record getActivityDataWithFID(int fid) const { return m_calendar.getRow(fid); }
     int getActivityType() const { return m_calendar.getCurrentType(); }
+    /// The running row's FID; 0 when none runs.
+    int getCurrentActivityFID() const { return m_calendar.getCurrentFID(); }
     std::string getActivityTitle() const { return m_calendar.getLocalizedColumn("Title"); }
     std::string getActivityDesc() const { return m_calendar.getLocalizedColumn("Description"); }
 
@@ -42,6 +44,9 @@ public:
 
     /// What one collection gives a player with this many friends.
     int64_t getRewardAmount(int friends) const;
+
+    /// Seconds until the next collection; below 1 when one is due.
+    int64_t getRemainingTime() const { return getLastRewardedTime() + getRewardIntervalTime() - event_time::now(); }
 
     int64_t getLastRewardedTime() const { return event_time::read(m_save, "lastRewardedTime"); }
     void setLastRewardedTime(int64_t time) { m_save.setInt("lastRewardedTime", time); }

@@ -126,10 +126,15 @@ void CGhostActivity::spinOperation(int win, int totalBet, bool isFreeSpin)
 
 void CGhostActivity::onClick(Vec2 position)
 {
+    // A figure still in flight when its activity ends pays nothing.
+    if (std::ranges::none_of(m_table.keys(), [this](const std::string& id) { return checkActivityOpenState(id); }))
+        return;
     for (GhostFigure* ghost : {&m_smallGhost, &m_bigGhost}) {
         if (!ghost->isHitAt(position))
             continue;
         CGameData::data()->addCoins(m_reward);
+        // Kept at once, so that leaving the game straight after the catch does not lose it.
+        CGameData::saveGameData();
         CGameConfig::updateCoins(true);
         ghost->burst(m_reward);
         CGameConfig::stopCurrentSound();
@@ -177,6 +182,19 @@ void CGhostActivity::resetGift()
     saveGiftType(kNone);
     saveRewardType(kNone);
     saveCloseTime(kNone);
+}
+
+std::optional<CGhostActivity::OpenedGift> CGhostActivity::openGift()
+{
+    if (readGiftPosition() == kNone || !checkActivityOpenState(kChestActivityID))
+        return std::nullopt;
+    const OpenedGift gift{readRewardType(), getReward()};
+    if (gift.amount <= 0 || (gift.rewardType != kRewardGems && gift.rewardType != kRewardChips))
+        return std::nullopt;
+    GameUtils::addRes(gift.rewardType == kRewardGems ? kResTypeGems : kResTypeChips, gift.amount, false, false);
+    resetGift();
+    CGameData::saveGameData();
+    return gift;
 }
 
 int CGhostActivity::getCost() const

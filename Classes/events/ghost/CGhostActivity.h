@@ -68,6 +68,15 @@ public:
     /// The gems or chips in the chest.
     int getReward() const;
 
+    struct OpenedGift {
+        int rewardType;
+        int amount;
+    };
+
+    /// Credits what the chest holds, clears it and saves, all at once, so that no restart can lose the reward or offer
+    /// the chest again. The price is the caller's to take first. Nothing without a chest or outside its activity.
+    std::optional<OpenedGift> openGift();
+
 private:
     void loadCounters(Record save);
     void writeUserInfo();

@@ -20,7 +20,9 @@ constexpr Shape kShapes[] = {{100, {600, 60}, {220, 160}}, {150, {600, 100}, {31
 constexpr Vec2 kCrest{400, 560};
 constexpr float kEndX = -180;
 constexpr float kFlightSeconds = 5;
-constexpr int kBurstZ = 3;
+/// Over the slot screen's own layers, and below the popups that it opens.
+constexpr int kFlightZ = 15;
+constexpr int kBurstZ = kFlightZ + 1;
 } // namespace
 
 GhostFigure::GhostFigure(Build build) : m_build(build) {}
@@ -33,7 +35,8 @@ void GhostFigure::createIn(Node* screen, bool isInSeason)
     if (!screen)
         return;
     auto* node = neanim::NEAnimNode::createNodeFromFile(isInSeason ? "ani_wazi.ani" : "ani_baoshiicon.ani");
-    screen->addChild(node);
+    node->setName(m_build == kBig ? "ghost_big" : "ghost_small");
+    screen->addChild(node, kFlightZ);
     m_node = node;
 }
 

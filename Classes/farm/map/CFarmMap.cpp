@@ -15,6 +15,7 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/collection/CFarmBuildingActivityNPC.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/ghost/CFarmObjectGift.h"
 #include "events/lottery/CFarmObjectLotteryNPC.h"
 #include "events/plane/CFarmAirplane.h"
 #include "events/ship/CFarmShip.h"
@@ -261,7 +262,7 @@ CFarmObject* CFarmMap::makeObject(int type, const Record& record, const Record& 
     case kPlane: return CFarmAirplane::create(record);
     case kLotteryStand: return CFarmObjectLotteryNPC::create(record);
     case kDog: return CFarmObjectDog::create(record);
-    case kChest: notBuilt("CFarmObjectGift"); break;
+    case kChest: return CFarmObjectGift::create(record, m_mapType);
     default:
         if (record.getBool("isActivityNPC")) {
             if (CFarmActivitySystem::config()->getActivityType() == kSeasonalEvent)

@@ -12,7 +12,9 @@
 #include "events/attendance/CAttendanceSystem.h"
 #include "events/collection/CActivityCollectionLayer.h"
 #include "events/collection/CFarmActivitySystem.h"
+#include "events/friends/CFriendsActivityLayer.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/lottery/CLotteryGetTicketLayer.h"
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
@@ -538,8 +540,8 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
         return;
     }
     switch (m_type) {
-    case kFriends: notBuilt("CFriendsActivityLayer"); break;       // showFriendsActivityLayer()
-    case kLotteryStand: notBuilt("CLotteryGetTicketLayer"); break; // CLotteryGetTicketLayer::popLayer()
+    case kFriends: CFriendsActivityLayer::showFriendsActivityLayer(); break;
+    case kLotteryStand: CLotteryGetTicketLayer::popLayer(); break;
     case kTasksCar:
         if (isVisible())
             CTasksActivitySystem::popActivityLayer();
