@@ -21,6 +21,7 @@
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/dialogs/CResDialogLayer.h"
+#include "ui/guide/CGameGuideSystem.h"
 #include "ui/neanim/NEAnimNode.h"
 
 using namespace engine;
@@ -392,6 +393,26 @@ TEST_F(FarmMap, APressedObjectIsYellowOnlyWhileOneFingerHoldsIt)
     touchDispatcher().touchBegan(3, at);
     EXPECT_TRUE(pressed());
     touchDispatcher().touchCancelled(3);
+}
+
+TEST_F(FarmMap, TheFirstFarmStepShowsItsBuildingAtOnceAndKeepsTheMapStill)
+{
+    CGameConfig::setIsCloseGameGuide(false);
+    startRules("");
+    CGameGuideSystem* guide = CGameGuideSystem::config();
+    guide->setGameGuideStatusWithFID(41, kGuideOpen);
+    director().replaceScene(Scene::create(CFarmLayer::create("normal")));
+    runFrames(1);
+
+    const Size window = director().getWindowSize();
+    const Vec2 shown = map().getContainer()->convertToWorldSpace(object(11).getPosition());
+    EXPECT_NEAR(shown.x, window.width * 0.5f, 1);
+    EXPECT_NEAR(shown.y, window.height * 0.4f, 1);
+    EXPECT_NE(guide->getGuideLayer(), nullptr);
+
+    // Past the opening of the farm the map still waits for the step.
+    wait(1);
+    EXPECT_FALSE(map().getIsCanMove());
 }
 
 TEST_F(FarmMap, HidingTwiceBringsTheFrameBackEvenInMidMove)
