@@ -21,6 +21,12 @@ if(PLOWREEL_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+option(PLOWREEL_FUZZ "Instrument everything for the fuzzers of tests/fuzz, with those checks" OFF)
+if(PLOWREEL_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
     # Without these settings ccache passes over every file that uses a precompiled header.

@@ -1,7 +1,6 @@
 // The screen's measures, scene files, and the screens that every scene can reach.
 
 #include "core/CGameConfig.h"
-#include "core/NotBuilt.h"
 #include "engine/scene/Director.h"
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"

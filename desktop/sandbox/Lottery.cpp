@@ -73,7 +73,12 @@ Lottery::Lottery(Host& host) : m_host(host)
 {
     HostMethods& methods = host.methods;
     methods.on(ServerProxyHelper_getLotteryInfo, [] { Host::later(sendPrizes); });
-    methods.on(ServerProxyHelper_doLottery, [this] { Host::later([this] { draw(); }); });
+    methods.on(ServerProxyHelper_doLottery, [this](std::string_view userId, std::string_view facebookUid) {
+        // Like the real one, it draws only for a player with an account who has logged in.
+        if (userId.empty() || facebookUid.empty())
+            return Host::later([] { natives::doLotteryFailedNative({}); });
+        Host::later([this] { draw(); });
+    });
     methods.on(ServerProxyHelper_getLotteryAwardList, [this] { Host::later([this] { sendAwards(); }); });
     methods.on(ServerProxyHelper_removeLotteryAward, [this](std::string_view /*userId*/, std::string_view awardId) {
         Host::later([this, id = std::string(awardId)] { remove(id); });

@@ -2,7 +2,10 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Immortal.h"
+#include "engine/base/Text.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/resources/Files.h"
 #include "engine/resources/PropertyList.h"
 
 namespace engine {
@@ -76,11 +79,34 @@ bool isSound(const ParticleEmitter& emitter)
            static_cast<float>(emitter.burst) + emitter.rate * emitter.life.high <= kMostParticles;
 }
 
+/// An effect file's keys, with the text they were read from.
+struct ParsedFile {
+    std::string text;
+    Ref<Dictionary> keys;
+};
+
+/// Effects are thrown again and again, a spin's sparks on every spin: a file whose text is as before is not parsed
+/// again.
+Ref<Dictionary> keysOf(std::string_view file)
+{
+    auto& parsed = immortal<TextMap<ParsedFile>>();
+
+    std::optional<std::string> text = files().read(file);
+    if (!text)
+        return nullptr;
+    if (const auto known = parsed.find(file); known != parsed.end() && known->second.text == *text)
+        return known->second.keys;
+    Ref<Dictionary> keys = parsePropertyList(*text, file);
+    if (keys)
+        parsed.insert_or_assign(std::string(file), ParsedFile{std::move(*text), keys});
+    return keys;
+}
+
 } // namespace
 
 std::optional<ParticleEffect> ParticleEffect::read(std::string_view file)
 {
-    const Ref<Dictionary> root = readPropertyList(file);
+    const Ref<Dictionary> root = keysOf(file);
     if (!root)
         return std::nullopt;
     for (const Value& sheet : itemsOf(root->get("sheets")))

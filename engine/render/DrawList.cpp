@@ -50,7 +50,7 @@ inline uint8_t DrawList::joinBatch(const Texture* texture, Blend blend)
 
 void DrawList::addQuad(const Paint& paint, const Corners& corners, const Corners& texturePoints)
 {
-    const bool isMask = m_clips.back().writtenBit != 0;
+    const bool isMask = isShapingMask();
     if ((paint.opacity == 0 && !isMask) || !isInSight(corners))
         return;
 

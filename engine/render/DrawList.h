@@ -109,6 +109,9 @@ public:
 
     void popClip();
 
+    /// Between `pushMask` and `applyMask`, where even a clear quad counts.
+    bool isShapingMask() const { return m_clips.back().writtenBit != 0; }
+
     /// What can be seen of the window just now; a node with many quads lists only those that touch it.
     const Rect& getVisibleBox() const { return m_clips.back().scissor; }
 

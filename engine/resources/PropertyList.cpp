@@ -3,6 +3,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Text.h"
+#include "engine/resources/Files.h"
 #include "engine/resources/Xml.h"
 
 namespace engine {
@@ -34,12 +35,18 @@ Value toValue(const XmlElement& element)
 
 Ref<Dictionary> readPropertyList(std::string_view file)
 {
-    const std::optional<XmlElement> root = readXml(file);
+    const std::optional<std::string> text = files().read(file);
+    return text ? parsePropertyList(*text, file) : nullptr;
+}
+
+Ref<Dictionary> parsePropertyList(std::string_view text, std::string_view source)
+{
+    const std::optional<XmlElement> root = parseXml(text, source);
     if (!root)
         return nullptr;
     if (const XmlElement* dictionary = root->child("dict"))
         return toValue(*dictionary).asDictionary();
-    diagnostics::reportBadResource(file, "not a property list");
+    diagnostics::reportBadResource(source, "not a property list");
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 
 #include <csignal>
+#include <random>
 
 namespace fs = std::filesystem;
 using desktop::Profile;
@@ -103,6 +104,64 @@ TEST_F(ProfileTest, BeingKilledLeavesTheLastSaveOrTheOneBefore)
         EXPECT_THAT(profile->getInt("number"), testing::AnyOf(stored, stored + 1));
         EXPECT_TRUE(profile->get(Profile::kSaveKey) == saveNumber(profile->getInt("number")));
     }
+}
+
+/// A late player's save, told apart by its number.
+std::string lateSaveNumber(int number)
+{
+    static const std::string late = engine::readFile(PLOWREEL_TEST_SAVES "/late.json").value();
+    return fmt::format(R"({{"saveNumber": "{}", {})", number, late.substr(late.find('"')));
+}
+
+TEST_F(ProfileTest, FiveHundredKillsWhileSavingLoseNothingThatWasStored)
+{
+    constexpr int kKills = 500;
+    /// Long enough for a few saves, so that a kill falls on the opening, the copy and every step of a write.
+    constexpr int kLongestLifeMicroseconds = 30'000;
+    std::mt19937 chance(1);
+    std::uniform_int_distribution<int> moment(0, kLongestLifeMicroseconds);
+
+    {
+        const auto profile = open();
+        profile->set(Profile::kSaveKey, lateSaveNumber(0));
+        profile->setInt("number", 0);
+        ASSERT_TRUE(profile->flush());
+    }
+    int stored = 0;
+    int written = 0;
+    for (int round = 0; round < kKills; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(reports[0]);
+            const auto profile = open();
+            for (int number = profile ? profile->getInt("number") + 1 : 0; profile; ++number) {
+                profile->set(Profile::kSaveKey, lateSaveNumber(number));
+                profile->setInt("number", number);
+                if (!profile->flush() || write(reports[1], &number, sizeof number) <= 0)
+                    break;
+            }
+            std::_Exit(EXIT_FAILURE);
+        }
+        close(reports[1]);
+        usleep(moment(chance));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        for (int number = 0; ::read(reports[0], &number, sizeof number) == sizeof number; ++written)
+            stored = number;
+        close(reports[0]);
+
+        const auto profile = open();
+        ASSERT_TRUE(profile) << "kill " << round << ": " << m_problem;
+        ASSERT_EQ(profile->recoveryNote(), "") << "kill " << round;
+        const int found = profile->getInt("number");
+        // The save that was under way when the kill came may have reached the disk as well.
+        ASSERT_THAT(found, testing::AnyOf(stored, stored + 1)) << "kill " << round;
+        ASSERT_TRUE(profile->get(Profile::kSaveKey) == lateSaveNumber(found)) << "kill " << round;
+        stored = found;
+    }
+    RecordProperty("stored_saves", written);
 }
 
 TEST_F(ProfileTest, SetsADamagedFileAsideAndUsesTheCopy)

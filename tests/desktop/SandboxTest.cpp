@@ -140,6 +140,7 @@ TEST_F(Sandbox, LotteryKeepsAnAwardUntilItIsRemovedOnce)
     startRules();
     EXPECT_THAT(readAwardLevels(answerTo("kGetLotteryInfoSucceed", ServerProxy_getLotteryInfo)), Optional(SizeIs(10)));
 
+    answerTo("kDoLotteryFailed", [] { ServerProxy_doLottery("1", ""); });
     const auto won = readWonLevel(answerTo("kDoLotterySucceed", [] { ServerProxy_doLottery("1", "2"); }));
     const auto list = [&] {
         return readAwards(answerTo("kGetLotteryAwardListSucceed", [] { ServerProxy_getLotteryAwardList("1"); }));

@@ -147,6 +147,7 @@ TEST_F(IapLotteryScreen, APlainPackCellShowsItsPriceAndChipsAndSellsNothing)
     cell->updateNode(50, 12500000);
     cell->setPosition({480, 320});
     engine::director().getRunningScene()->addChild(cell, 100);
+    shot("iaplottery_plain_pack");
     ASSERT_TRUE(play("wait 0.2 \n expect text m_labelPrice $49.99 \n expect text m_labelActualNum 12,500,000 \n"
                      "expect gone m_labelOriginalNum \n expect gone m_labelRewardTickets \n tap m_btnBuy \n wait 0.5"));
     EXPECT_EQ(value("lastIapIdx"), -1);

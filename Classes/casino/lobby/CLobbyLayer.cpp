@@ -6,7 +6,6 @@
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/cloud/UserDocumentManager.h"

@@ -4,7 +4,6 @@
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"

@@ -4,7 +4,6 @@
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "farm/orders/COrderSystem.h"

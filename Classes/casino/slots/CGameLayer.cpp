@@ -15,7 +15,6 @@
 #include "casino/smallgame/CSelectGameLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/analytics/CDataCollectSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/actions/Actions.h"

@@ -3,7 +3,6 @@
 #include "casino/lobby/CLobbyLayer.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/base/Text.h"
 #include "engine/input/TouchDispatcher.h"

@@ -2,7 +2,6 @@
 
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "engine/base/Log.h"
 #include "events/dailylogin/CDailyLoginSystem.h"
 #include "events/iaplottery/CIapLotteryActivityGameLayer.h"

@@ -9,7 +9,6 @@
 #include "casino/slots/CGameLayer2.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "events/wheel/CWheelGameLayer.h"
 #include "farm/scene/CFarmLayer.h"
 

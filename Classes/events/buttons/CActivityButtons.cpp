@@ -2,7 +2,6 @@
 
 #include "core/CGameConfig.h"
 #include "core/GameUtils.h"
-#include "core/NotBuilt.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/widgets/Menu.h"
 #include "events/iaplottery/CIapLotteryActivityGameLayer.h"

@@ -118,7 +118,8 @@ CLimitedOrderLayer::CLimitedOrderLayer()
     updateRemainTime();
     notifications().addObserver(this, kUpdateNotification, [this] { updateLayer(); });
     ship().setIsShowNews(1);
-    CFacebookLeaderBoardLayer::createLeaderBoard(m_spriteContainer, CGameConfig::autoPosition(518, -86),
+    // In the panel's right column, as on the plane's board.
+    CFacebookLeaderBoardLayer::createLeaderBoard(m_spriteContainer, CGameConfig::autoPosition(694, 34),
                                                  kSortedByNewTimeLimitedOrder);
 
     m_layerBG->setOpacity(0);

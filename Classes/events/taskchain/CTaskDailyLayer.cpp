@@ -91,6 +91,7 @@ void CTaskDailyLayer::addTaskUnit()
     for (int unit = 1; unit <= CTaskDailySystem::kUnitCount; ++unit) {
         const int day = system->getUnitInDays(unit);
         CTaskUnit* cell = CTaskUnit::createUnit(day, unit);
+        cell->setName(fmt::format("unit{}", unit));
         cell->setPosition({card.width / 2 + static_cast<float>(day) * (card.width + gap), y});
         const CData award = system->getUnitAward(unit);
         const CData cost = system->getUnitCost(unit);

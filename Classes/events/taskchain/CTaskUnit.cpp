@@ -22,6 +22,7 @@ using namespace engine;
 
 namespace {
 constexpr float kRefreshSeconds = 0.2f;
+constexpr float kActionsDelay = 0.4f;
 constexpr int kTimeStyle = GameUtils::kTimeDaysAfterOne;
 constexpr std::string_view kFarmCoinFont = "font_text_golden.fnt";
 constexpr std::string_view kFarmCoinIcon = "iap_icon_farmcoins.png";
@@ -29,9 +30,9 @@ constexpr std::string_view kAcceptSentKey = "hasSendAcceptToUM";
 constexpr int kPlayNowMachine = 1;
 constexpr std::string_view kAlertTitle = "title_task.png";
 
-constexpr std::string_view kDogWonText = "Congratulations,\u00a0you\u00a0now\u00a0have\u00a0a\u00a0pet!"
-                                         "\u00a0Remember\u00a0to\u00a0play\u00a0with\u00a0it\u00a0"
-                                         "regularly\u00a0and\u00a0you'll\u00a0get\u00a0some\u00a0nice\u00a0surprises!";
+// Plain spaces, so that the alert can break the lines.
+constexpr std::string_view kDogWonText =
+    "Congratulations, you now have a pet! Remember to play with it regularly and you'll get some nice surprises!";
 constexpr std::string_view kDogLockedText = "You must complete all tasks to receive the pet dog!";
 
 /// Where "play now" takes the player for a unit.
@@ -282,6 +283,10 @@ void CTaskUnit::onMenuItemRestar()
     CGameData::saveGameData();
     setFinishTime(system->getUnitFinishTime(m_unit));
     setOpenState(kTaskReopened);
+    // The buttons that take the place of the price wait a moment, so that a double tap does not press them too.
+    btn_collect->setEnabled(false);
+    btn_play_now->setEnabled(false);
+    scheduleOnce("actions", kActionsDelay, [this] { showActions(); });
 }
 
 void CTaskUnit::onMenuItemPlayNow()

@@ -29,18 +29,11 @@ constexpr int kHighlightTag = 100;
 constexpr int kParticleTag = 100;
 constexpr int kIconTag = 1;
 constexpr int kAmountTag = 2;
-constexpr float kSlotDegrees = 36;
-constexpr float kFullTurns = 720;
-constexpr float kSpeedUpEnd = 1440;
-constexpr float kMaxSpeed = 8;
-constexpr float kEaseShare = 0.05f;
-constexpr float kTickDegrees = 9;
-constexpr int kTickFrames = 3;
+constexpr float kSlotDegrees = WheelSpin::kSlotDegrees;
 constexpr int kSpinGuideStep = 50;
 constexpr int kSpinGuideNextStep = 51;
 constexpr uint8_t kShadeOpacity = 156;
 constexpr Color kGreyLabel{166, 166, 166};
-constexpr const char* kTickSound = "wheel_game1.mp3";
 } // namespace
 
 CWheelGameLayer* CWheelGameLayer::showWheelLayer()
@@ -61,6 +54,7 @@ CWheelGameLayer::CWheelGameLayer()
     m_btnSpin->setTouchDelay(0);
     m_btnAddLottery->setVisible(false);
     m_btnRefresh->setVisible(false);
+    m_spin.emplace(m_spirteWhell, m_spriteLine);
     initLayer();
     m_label_Instrustion->setText(CGameConfig::getLocalizedString("INSTRUCTIONS:"));
     m_label_desc->setText(CGameConfig::getLocalizedString(
@@ -197,7 +191,7 @@ void CWheelGameLayer::showLotteryTip()
 void CWheelGameLayer::onSpin()
 {
     // One ticket a spin: a tap that reaches the button while the wheel turns is not another spin.
-    if (m_spinState != kIdle || m_closing)
+    if (m_spin->getState() != WheelSpin::kIdle || m_closing)
         return;
     if (!CGameData::data()->hasLotteries(1)) {
         showLotteryTip();
@@ -217,60 +211,19 @@ void CWheelGameLayer::onSpin()
 
 void CWheelGameLayer::setSpinAngleWithIndex(int slot)
 {
-    if (m_spinState != kIdle)
-        return;
-    m_targetSlot = slot;
-    m_targetAngle = static_cast<float>((kWheelSlotCount - slot) % kWheelSlotCount) * kSlotDegrees + kFullTurns;
-    m_spinState = kSpeedingUp;
-    m_speed = 0;
-    m_lastTickStep = 0;
-    m_framesSinceTick = kTickFrames;
-    setSpinButtonState(1);
+    if (m_spin->start(slot))
+        setSpinButtonState(1);
 }
 
 void CWheelGameLayer::update(float /*seconds*/)
 {
-    const float rotation = m_spirteWhell->getRotation();
-    float turned = rotation;
-    if (m_spinState == kSpeedingUp) {
-        turned = rotation + m_speed;
-        if (turned >= kSpeedUpEnd) {
-            turned = 0;
-            m_spinState = kSlowingDown;
-            m_lastTickStep = 0;
-        }
-        m_spirteWhell->setRotation(turned);
-        if (m_speed < kMaxSpeed)
-            m_speed += rotateAcc;
-    } else if (m_spinState == kSlowingDown) {
-        const float step = std::min((m_targetAngle - rotation) * kEaseShare, kMaxSpeed);
-        turned = rotation + step;
-        m_spirteWhell->setRotation(turned);
-        if (step < kEaseShare) {
-            m_spinState = kStopped;
-            m_spirteWhell->setRotation(m_targetAngle - kFullTurns);
-            onRewardWithIndex(m_targetSlot);
-            CGameConfig::playSoundWithName(kTickSound);
-        }
-    }
-    if (m_spinState == kSpeedingUp || m_spinState == kSlowingDown) {
-        const int tick = static_cast<int>(std::floor(turned / kTickDegrees));
-        if (tick > m_lastTickStep) {
-            m_lastTickStep = tick;
-            if (m_framesSinceTick > kTickFrames) {
-                CGameConfig::playSoundWithName(kTickSound);
-                m_framesSinceTick = 0;
-            }
-        }
-        ++m_framesSinceTick;
-    }
-    const int whole = static_cast<int>(std::trunc(m_spirteWhell->getRotation()));
-    m_spriteLine->setRotation(static_cast<float>((whole % 360) % 10) / 10 * kTickDegrees - kTickDegrees);
+    if (const std::optional<int> slot = m_spin->update())
+        onRewardWithIndex(*slot);
 }
 
 void CWheelGameLayer::onRewardWithIndex(int slot)
 {
-    m_spinState = kIdle;
+    m_spin->finish();
     setCollectWithIndex(slot);
     CWheelSystem::config()->resetWheelRewadData(slot, false);
     collectOver2();

@@ -7,15 +7,16 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "events/wheel/WheelSpin.h"
 #include "ui/popups/TouchBlockLayer.h"
 
 /// The prize wheel on which the ship's tickets are spent: one ticket a spin, and the prize of the slot it stops at.
 /// The wheel speeds up for four turns and then slows to its slot, frame by frame.
 class CWheelGameLayer : public TouchBlockLayer, public engine::SceneOwner {
 public:
-    enum SpinState { kIdle = 0, kSpeedingUp = 1, kSlowingDown = 2, kStopped = 3 };
+    enum SpinState { kIdle = WheelSpin::kIdle, kSpeedingUp, kSlowingDown, kStopped };
 
-    static constexpr float rotateAcc = 0.2f;
+    static constexpr float rotateAcc = WheelSpin::kAcceleration;
 
     /// Without the opening; the bonus game's scene shows it so.
     static CWheelGameLayer* createLayer() { return engine::create<CWheelGameLayer>(); }
@@ -34,7 +35,7 @@ public:
     void onAddLottery() {}
     void onRefresh();
 
-    int getSpinState() const { return m_spinState; }
+    int getSpinState() const { return m_spin ? static_cast<int>(m_spin->getState()) : kIdle; }
     engine::Sprite* getWheel() const { return m_spirteWhell; }
     engine::ControlButton* getSpinButton() const { return m_btnSpin; }
     engine::Node* getSlot(int slot) const;
@@ -71,12 +72,7 @@ private:
     engine::Ref<engine::ControlButton> m_btnAddLottery;
     engine::Ref<engine::ControlButton> m_btnRefresh;
 
-    int m_spinState = kIdle;
-    float m_targetAngle = 0;
-    float m_speed = 0;
-    int m_targetSlot = 0;
-    int m_lastTickStep = 0;
-    int m_framesSinceTick = 0;
+    std::optional<WheelSpin> m_spin;
     bool m_closing = false;
 };
 

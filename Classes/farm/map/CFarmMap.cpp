@@ -3,7 +3,6 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/SpriteFrameCache.h"

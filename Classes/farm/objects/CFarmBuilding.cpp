@@ -5,7 +5,6 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameTypes.h"
-#include "core/NotBuilt.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/ProgressTimer.h"

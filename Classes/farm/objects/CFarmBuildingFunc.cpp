@@ -3,7 +3,6 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameTypes.h"
-#include "core/NotBuilt.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"

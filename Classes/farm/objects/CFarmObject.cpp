@@ -3,7 +3,6 @@
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
@@ -14,6 +13,7 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/friends/CFriendsActivityLayer.h"
 #include "events/friends/CFriendsActivitySystem.h"
+#include "events/lottery/CLotteryGetTicketLayer.h"
 #include "events/ship/CFarmShip.h"
 #include "events/ship/CLimitedOrderLayer.h"
 #include "events/tasks/CTasksActivitySystem.h"
@@ -540,7 +540,7 @@ void CFarmObject::executeFunc(Vec2 /*point*/)
     }
     switch (m_type) {
     case kFriends: CFriendsActivityLayer::showFriendsActivityLayer(); break;
-    case kLotteryStand: notBuilt("CLotteryGetTicketLayer"); break; // CLotteryGetTicketLayer::popLayer()
+    case kLotteryStand: CLotteryGetTicketLayer::popLayer(); break;
     case kTasksCar:
         if (isVisible())
             CTasksActivitySystem::popActivityLayer();

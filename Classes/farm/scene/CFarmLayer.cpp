@@ -4,7 +4,6 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameTypes.h"
-#include "core/NotBuilt.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/debug/CDebugSettingLayer.h"
 #include "core/loading/CLoadingLayer.h"

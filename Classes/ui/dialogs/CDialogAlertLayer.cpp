@@ -57,8 +57,8 @@ void CDialogAlertLayer::bind(SceneBindings& scene)
 
 void CDialogAlertLayer::appear()
 {
+    // The base sounds the opening.
     ScaleInLayer::appear();
-    CGameConfig::playSoundWithName("carte.mp3");
 }
 
 void CDialogAlertLayer::onOK()

@@ -3,7 +3,6 @@
 #include "casino/machine/CSlotMachine.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
-#include "core/NotBuilt.h"
 #include "core/TopBar.h"
 #include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"

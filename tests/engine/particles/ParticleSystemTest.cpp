@@ -111,6 +111,66 @@ TEST(Particles, EachKeepsItsOwnLuckAndNoneDrawsOnTheRules)
     EXPECT_EQ(Random::rules().next(), untouched.next());
 }
 
+TEST(Particles, ThoseOutOfSightAreSkippedButNoneThatShows)
+{
+    // Particles of all sizes everywhere, turning, tumbling and swaying, in a turned and shrunken node.
+    ParticleEmitter emitter = drizzle();
+    emitter.pictures = {frameOf({"WW", "WW"}), frameOf({"WWW.", "WWW."})};
+    emitter.burst = 40;
+    emitter.rate = 80;
+    emitter.life = {0.5f, 2.5f};
+    emitter.x = {-900, 900};
+    emitter.y = {-700, 700};
+    emitter.angle = {0, 360};
+    emitter.speed = {50, 400};
+    emitter.drag = 1.5f;
+    emitter.sway = {0, 40};
+    emitter.size = {10, 160};
+    emitter.growth = {0.5f, 3};
+    emitter.rotation = {-90, 90};
+    emitter.spin = {-200, 200};
+    emitter.tumble = {0, 1.5f};
+    emitter.fadeIn = 0.2f;
+    runEmptyScene();
+    ParticleSystem* system = play(emitter, ParticleSystem::kEndless);
+    system->setScale(0.7f, 1.3f);
+    system->setRotation(20);
+
+    const Rect peephole{{100, 100}, {90, 60}};
+    const auto touches = [&](const DrawList::Quad& quad) {
+        const auto [low, high] = std::ranges::minmax(quad, {}, [](const DrawList::Vertex& v) { return v.position.x; });
+        const auto [bottom, top] =
+            std::ranges::minmax(quad, {}, [](const DrawList::Vertex& v) { return v.position.y; });
+        return high.position.x > peephole.left() && low.position.x < peephole.right() &&
+               top.position.y > peephole.bottom() && bottom.position.y < peephole.top();
+    };
+    int seen = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        runSeconds(0.05);
+        std::vector<DrawList::Quad> expected;
+        std::ranges::copy_if(quadsInSight(), std::back_inserter(expected), touches);
+        DrawList list(director().getWindowSize());
+        list.pushScissor(peephole);
+        director().draw(list);
+        ASSERT_EQ(list.getQuads().size(), expected.size()) << frame;
+        for (size_t i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(list.getQuads()[i][2].position, expected[i][2].position) << frame;
+        seen += static_cast<int>(expected.size());
+    }
+    EXPECT_GT(seen, 40);
+
+    // A clear particle still shapes a mask.
+    emitter.opacity = {0, 0};
+    runEmptyScene();
+    play(emitter, ParticleSystem::kEndless);
+    runSeconds(0.5);
+    EXPECT_TRUE(quadsInSight().empty());
+    DrawList list(director().getWindowSize());
+    list.pushMask(0);
+    director().draw(list);
+    EXPECT_FALSE(list.getQuads().empty());
+}
+
 TEST(Particles, AnUnsoundFileIsReportedAndGivesNull)
 {
     const TempFolder folder;
@@ -122,6 +182,11 @@ TEST(Particles, AnUnsoundFileIsReportedAndGivesNull)
                            keys);
     };
     EXPECT_TRUE(ParticleSystem::create(folder.write("good.plist", fileWith("<key>rate</key><real>5</real>"))));
+    // A file is read again once its text has changed.
+    EXPECT_EQ(ParticleEffect::read(folder.write("good.plist", fileWith("<key>rate</key><real>7</real>")))
+                  ->emitters.at(0)
+                  .rate,
+              7);
 
     for (const std::string& text :
          {fileWith("").substr(0, 60), std::string("<plist><dict/></plist>"),

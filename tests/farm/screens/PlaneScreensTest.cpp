@@ -1,5 +1,6 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -15,6 +16,9 @@
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/dialogs/CDialogAlertLayer.h"
+
+#include <algorithm>
+#include <functional>
 
 using namespace engine;
 
@@ -207,6 +211,38 @@ TEST_F(PlaneScreens, TheOldWaitingScreenCountsDownToTheNextPlaneAndClosesWhenItC
     shot("plane_waiting_old");
     jump(4 * 3600);
     ASSERT_TRUE(play("await gone CAdvancedLimitedOrderWaittingLayer"));
+}
+
+TEST_F(PlaneScreens, EachPopupOfTheShipAndThePlaneSoundsOnceAsItOpens)
+{
+    startRules(R"({"level": "30"})");
+    std::vector<std::string> played;
+    audio().setListener([&](std::string_view file) { played.emplace_back(file); });
+    const std::pair<const char*, std::function<void()>> popups[] = {
+        {"CAdvancedLimitedOrderBuildingLayer", [] { CAdvancedLimitedOrderLayer::popLayer(); }},
+        {"CLimitedOrderNewsLayer", [] { CLimitedOrderNewsLayer::popLayer(); }},
+        {"CLimitedOrderCompleteLayer", [] { CLimitedOrderCompleteLayer::popLayer(); }},
+        {"CAdvancedLimitedOrderLayer",
+         [] {
+             plane().getSavedDict().setInt("openProgress", 1);
+             CAdvancedLimitedOrderLayer::popLayer();
+         }},
+        {"CDialogAlertLayer", [] { CDialogAlertLayer::popLayer("dialog_alert_castoff.png", "Cast off?"); }},
+        {"CLimitedOrderWaittingLayer", [] {
+             plane().submitOrders();
+             plane().createOrders();
+             CLimitedOrderWaittingLayer::popLayer(kLimitedOrderPlane);
+         }}};
+    for (const auto& [name, open] : popups) {
+        played.clear();
+        open();
+        ASSERT_TRUE(play(std::string("wait 1.2 \n expect shown ") + name));
+        EXPECT_EQ(std::ranges::count_if(played, [](const std::string& file) { return file.ends_with("carte.mp3"); }), 1)
+            << name;
+        shown<ScaleInLayer>(name)->disappear(0);
+        ASSERT_TRUE(play(std::string("await gone ") + name));
+    }
+    audio().setListener({});
 }
 
 } // namespace

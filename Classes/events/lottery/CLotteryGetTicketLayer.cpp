@@ -1,0 +1,366 @@
+#include "events/lottery/CLotteryGetTicketLayer.h"
+
+#include "core/CDataConfig.h"
+#include "core/CGameConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "events/collection/CFarmActivitySystem.h"
+#include "events/lottery/CLotteryBounsLayer.h"
+#include "events/lottery/CLotteryGameLayer.h"
+#include "events/lottery/CLotterySystem.h"
+#include "farm/products/CFarmMachineBar.h"
+#include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/GameUtilsUi.h"
+#include "ui/controls/MyControlStepper.h"
+#include "ui/popups/RunningScene.h"
+
+#include <fmt/printf.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace engine;
+using namespace engine::action;
+
+namespace {
+constexpr int kTopZ = std::numeric_limits<int>::max();
+constexpr float kDragSlack = 10;
+constexpr uint8_t kShadeOpacity = 156;
+constexpr int kCollectionEventType = 2;
+
+CLotterySystem& lottery() { return *CLotterySystem::config(); }
+} // namespace
+
+CLotteryGetTicketItemNode::CLotteryGetTicketItemNode()
+{
+    Sprite* icon = Sprite::create("icon_product_1.png");
+    icon->setScale(0.6f * icon->getScale());
+    icon->setPosition({0, CGameConfig::autoLength(-6)});
+    icon->setVisible(false);
+    addChild(icon);
+    setIcon(icon);
+    keepRestingScale();
+
+    m_labelNum = Label::create("9,999", "font48.fnt");
+    m_labelNum->setScale(0.7f);
+    m_labelNum->setColor({79, 39, 18});
+    m_labelNum->setPosition({0, CGameConfig::autoLength(-62)});
+    m_maxWidth = std::min(m_labelNum->getContentSize().width, CGameConfig::autoLength(70) / 0.7f);
+    m_labelNum->setVisible(false);
+    addChild(m_labelNum);
+}
+
+void CLotteryGetTicketItemNode::updateCell(int fid, int amount)
+{
+    if (fid == kResTypeNone)
+        return;
+    setProductFIDOnly(fid);
+    m_resNum = amount;
+    m_spriteIcon->setPicture(fmt::sprintf("icon_product_%i.png", fid));
+    m_spriteIcon->setVisible(true);
+    GameUtils::setFormatValueWithLabel(m_labelNum, amount, m_maxWidth);
+    m_labelNum->setVisible(true);
+}
+
+bool CLotteryGetTicketItemNode::isCollision(Vec2 worldPoint) const
+{
+    return m_spriteIcon->getBoundingBox().contains(convertToNodeSpace(worldPoint));
+}
+
+CLotteryGetTicketLayer* CLotteryGetTicketLayer::popLayer()
+{
+    if (CLotteryGetTicketLayer* open = getInstance())
+        return open;
+    return addToRunningScene(create());
+}
+
+CLotteryGetTicketLayer::CLotteryGetTicketLayer()
+{
+    addChild(CGameConfig::createNode("ccb/ui_lottery_getticket.ccbi", this));
+    for (MenuItem* button : {m_btnClose, m_btnContribute, m_btnBox})
+        GameUtils::setButtonSelectImage(button);
+    spriteFrames().addSheet("icon_product.plist");
+    setTouchEnabled(true);
+    setSwallowsTouches(true);
+    initLayer();
+    CLotteryRequests::config()->addListener(this);
+}
+
+CLotteryGetTicketLayer::~CLotteryGetTicketLayer()
+{
+    CLotteryRequests::config()->removeListener(this);
+    hideTips();
+}
+
+void CLotteryGetTicketLayer::onDrawn(std::optional<int> level)
+{
+    if (level && !m_closing)
+        updateLayer();
+}
+
+void CLotteryGetTicketLayer::bind(SceneBindings& scene)
+{
+    scene.member("m_layerBG", m_layerBG);
+    scene.member("m_spriteContainer", m_spriteContainer);
+    scene.member("m_btnClose", m_btnClose);
+    scene.member("m_btnContribute", m_btnContribute);
+    scene.member("m_btnBox", m_btnBox);
+    scene.member("m_progressBG", m_progressBG);
+    scene.member("m_progressFG", m_progressFG);
+    scene.member("m_progressIconBG", m_progressIconBG);
+    scene.member("m_spriteProgressIcon", m_spriteProgressIcon);
+    scene.member("m_spritePlate", m_spritePlate);
+    scene.member("m_labelProgress", m_labelProgress);
+    scene.member("m_labelRemainTime", m_labelRemainTime);
+    scene.member("m_labelTitle", m_labelTitle);
+    scene.member("m_labelDesc", m_labelDesc);
+    scene.member("m_bmLabelDesc", m_bmLabelDesc);
+    scene.member("m_spriteActivityIcon", m_spriteActivityIcon);
+    scene.member("m_labelScore", m_labelScore);
+    scene.member("m_labelTickets", m_labelTickets);
+    scene.member("m_labelRemainNum", m_labelRemainNum);
+    scene.onTap("onClose", this, &CLotteryGetTicketLayer::onClose);
+    scene.onTap("onContribute", this, &CLotteryGetTicketLayer::onContribute);
+    scene.onTap("onClickBox", this, &CLotteryGetTicketLayer::onClickBox);
+    scene.onTap("openGame", this, &CLotteryGetTicketLayer::openGame);
+    scene.onTap("openBouns", this, &CLotteryGetTicketLayer::openBouns);
+}
+
+void CLotteryGetTicketLayer::initLayer()
+{
+    m_selectedFID = lottery().getNeededResForTicket();
+
+    const Vec2 box = m_btnBox->getPosition();
+    const Size boxSize = m_btnBox->getContentSize() * m_btnBox->getScale();
+    m_itemNode = CLotteryGetTicketItemNode::create();
+    m_itemNode->setPosition(box + Vec2{0, 0.15f * boxSize.height});
+    m_spriteContainer->addChild(m_itemNode);
+    m_stepper = MyControlStepper::create("ui_btn_minus.png", "ui_btn_plus.png", CGameConfig::autoLength(130));
+    m_stepper->setPosition(box + Vec2{0.015f * boxSize.width, 0});
+    m_stepper->addHandler(ControlEvent::ValueChanged, this, &CLotteryGetTicketLayer::changeResNum);
+    m_spriteContainer->addChild(m_stepper);
+
+    m_progress = ProgressTimer::replaceWithBar(m_progressFG);
+    m_progress->setMidpoint({0, 0});
+    m_progress->setBarChangeRate({1, 0});
+    for (Node* label : {m_labelProgress.get(), m_labelScore.get()})
+        label->setZOrder(std::max(label->getZOrder(), m_progress->getZOrder() + 1));
+    m_progressFG = nullptr;
+
+    m_labelTitle->setText(CGameConfig::getLocalizedString("抽獎活動來啦!"));
+    m_bmLabelDesc->setDimensions({m_bmLabelDesc->getContentSize().width, 0});
+    m_bmLabelDesc->setText(CGameConfig::getLocalizedString(
+        "Plowreel提供了好多好棒的獎品給各位喔！是真的可以實際獲得的禮物，只要將你多餘的食材提供給我們，滿5000分就可以兌"
+        "換一張"
+        "大輪盤抽獎劵，快點一起來抽iphone6 plus！食材越貴積累得分數越高，加油！！！立即打開輪盤抽獎吧！"));
+    m_labelDesc->setText(m_bmLabelDesc->getText());
+    m_labelDesc->setVisible(true);
+    m_bmLabelDesc->setVisible(false);
+    m_spriteActivityIcon->setPicture(
+        fmt::sprintf("activity_collection_icon%s.png",
+                     CFarmActivitySystem::config()->getActivityFileNameSuffix(kCollectionEventType)));
+
+    updateLayer();
+    schedule(&CLotteryGetTicketLayer::updateRemainTime, 0.1f);
+    updateRemainTime();
+
+    m_layerBG->setOpacity(0);
+    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
+    m_spriteContainer->setScale(0.4f);
+    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
+    CGameConfig::playSoundWithName("carte.mp3");
+}
+
+void CLotteryGetTicketLayer::updateLayer()
+{
+    const int fid = m_selectedFID;
+    const int allowed =
+        fid > 0 ? std::min(lottery().getNeededResNumForScore(fid), CWarehouseSystem::config()->getResNumWithFID(fid))
+                : 0;
+    if (allowed < 1) {
+        m_stepper->setMinimumValue(0);
+        m_stepper->setMaximumValue(0);
+        m_stepper->setValue(0, false);
+    } else {
+        m_stepper->setMinimumValue(1);
+        m_stepper->setMaximumValue(allowed);
+        m_stepper->setValue(allowed, false);
+    }
+    const int value = static_cast<int>(m_stepper->getValue());
+    if (fid > 0)
+        m_itemNode->updateCell(fid, value);
+    m_btnContribute->setEnabled(value > 0);
+
+    const int tickets = lottery().getTickets();
+    const int shown =
+        tickets > CLotterySystem::kMaxTickets - 1 ? CLotterySystem::kScorePerTicket : lottery().getScore();
+    m_progress->setPercentage(100.0f * static_cast<float>(shown) / CLotterySystem::kScorePerTicket);
+    m_labelScore->setText(fmt::sprintf("%i/%i", shown, CLotterySystem::kScorePerTicket));
+    m_labelTickets->setText(fmt::sprintf("%i/%i", tickets, CLotterySystem::kMaxTickets));
+    m_labelRemainNum->setText(CGameConfig::getLocalizedString(
+        fmt::sprintf("尚須提供數量: %i", fid > 0 ? lottery().getNeededResNumForScore(fid) : 0)));
+}
+
+void CLotteryGetTicketLayer::updateRemainTime(float /*seconds*/)
+{
+    const int64_t left = CFarmActivitySystem::config()->getActivityEndTime() - CGameConfig::getCurrentTime();
+    if (left >= kSecondsPerDay)
+        m_labelRemainTime->setText(
+            fmt::sprintf(CGameConfig::getLocalizedString("Time left: %iDay"), static_cast<int>(left / kSecondsPerDay)));
+    else if (left > 0)
+        GameUtils::setTimeFormatWithLabel(m_labelRemainTime, static_cast<int>(left), 0, 0, 1);
+}
+
+void CLotteryGetTicketLayer::changeResNum()
+{
+    const int value = static_cast<int>(m_stepper->getValue());
+    if (m_selectedFID > 0)
+        m_itemNode->updateCell(m_selectedFID, value);
+    m_btnContribute->setEnabled(value > 0);
+    closeMachineBar();
+}
+
+void CLotteryGetTicketLayer::onContribute()
+{
+    if (m_closing)
+        return;
+    const int fid = m_selectedFID;
+    // The stepper may be out of date: a save or another screen can have changed the warehouse or the tickets.
+    const int units = std::min({static_cast<int>(m_stepper->getValue()), lottery().getNeededResNumForScore(fid),
+                                CWarehouseSystem::config()->getResNumWithFID(fid)});
+    if (fid > 0 && units > 0 && CWarehouseSystem::config()->delectResWithFID(fid, units, true))
+        lottery().addResForScore(fid, units);
+    m_selectedFID = lottery().getNeededResForTicket();
+    updateLayer();
+    closeMachineBar();
+}
+
+void CLotteryGetTicketLayer::onClickBox()
+{
+    if (m_machineBar || m_closing)
+        return;
+    m_machineBar =
+        CFarmMachineBar::create(CFarmActivitySystem::config()->getActivityProductArray(), kFarmItemCellEvent);
+    m_machineBar->setPosition(m_btnBox->getPosition() +
+                              Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
+    m_spriteContainer->addChild(m_machineBar, kTopZ);
+    // The bar hangs from its top, which stays in the window on short screens.
+    const float top = m_spriteContainer->convertToWorldSpace(m_machineBar->getPosition()).y;
+    const float over = top - (director().getWindowSize().height - CGameConfig::autoLength(24));
+    if (over > 0)
+        m_machineBar->setPosition(m_spriteContainer->convertToNodeSpace(
+            m_spriteContainer->convertToWorldSpace(m_machineBar->getPosition()) - Vec2{0, over}));
+}
+
+void CLotteryGetTicketLayer::addProduct(int fid)
+{
+    m_selectedFID = fid;
+    updateLayer();
+}
+
+void CLotteryGetTicketLayer::closeMachineBar()
+{
+    if (!m_machineBar)
+        return;
+    m_machineBar->removeFromParent();
+    m_machineBar = nullptr;
+}
+
+void CLotteryGetTicketLayer::hideTips()
+{
+    if (m_itemNode)
+        m_itemNode->hideInfo();
+    if (m_selectedCell)
+        m_selectedCell->hideInfo();
+}
+
+bool CLotteryGetTicketLayer::onTouchBegan(const Touch& touch)
+{
+    // The screen covers the farm whether or not the bar is open.
+    if (!m_machineBar)
+        return true;
+    m_moved = false;
+    CFarmMachineItemCell* cell = m_machineBar->isCollisionItemCell(touch.location);
+    if (cell && !m_selectedCell) {
+        m_selectedCell = cell;
+        cell->showInfo();
+        if (cell->getIsCanUse()) {
+            m_draggedCell = cell;
+            cell->updateForDrag(true);
+            cell->setZOrder(kTopZ);
+            m_dragStart = cell->getPosition();
+            m_lastTouch = touch.location;
+        }
+    }
+    return true;
+}
+
+void CLotteryGetTicketLayer::onTouchMoved(const Touch& touch)
+{
+    if (!m_machineBar)
+        return;
+    if (m_draggedCell) {
+        const Vec2 step = touch.location - m_lastTouch;
+        const float slack = CGameConfig::autoLength(kDragSlack);
+        if (std::abs(std::trunc(step.x)) > slack || std::abs(std::trunc(step.y)) > slack)
+            m_moved = true;
+        m_draggedCell->setPosition(m_draggedCell->getPosition() + step);
+        m_lastTouch = touch.location;
+    }
+    if (m_selectedCell)
+        m_selectedCell->updateInfo();
+}
+
+void CLotteryGetTicketLayer::onTouchEnded(const Touch& touch)
+{
+    if (!m_machineBar)
+        return;
+    bool close = !m_selectedCell;
+    if (m_selectedCell && m_draggedCell) {
+        if (m_moved && m_itemNode->isCollision(touch.location)) {
+            addProduct(m_draggedCell->getProductFID());
+            close = true;
+        }
+        m_draggedCell->setPosition(m_dragStart);
+        m_draggedCell->updateForDrag(false);
+        m_draggedCell->setZOrder(0);
+    }
+    hideTips();
+    m_selectedCell = nullptr;
+    m_draggedCell = nullptr;
+    if (close)
+        closeMachineBar();
+}
+
+void CLotteryGetTicketLayer::openGame()
+{
+    if (m_closing)
+        return;
+    hide();
+    CLotteryGameLayer::showWheelLayer();
+}
+
+void CLotteryGetTicketLayer::openBouns()
+{
+    if (m_closing)
+        return;
+    hide();
+    CLotteryBounsLayer::showLayer();
+}
+
+void CLotteryGetTicketLayer::hide()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    // Closing counts at once: the wheel and the list may reopen the screen while this one still fades.
+    forgetInstance();
+    hideTips();
+    closeMachineBar();
+    m_spriteContainer->setVisible(false);
+    m_layerBG->runAction(sequence(fadeTo(0.2f, 0), call([this] {
+                                      unscheduleAll();
+                                      removeFromParent();
+                                  })));
+}

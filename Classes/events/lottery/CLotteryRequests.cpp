@@ -1,0 +1,203 @@
+#include "events/lottery/CLotteryRequests.h"
+
+#include "core/CGameConfig.h"
+#include "core/CGameData.h"
+#include "core/bridge/SNSFunction.h"
+#include "core/bridge/ServerProxy.h"
+#include "engine/base/NotificationCenter.h"
+#include "events/lottery/CLotterySystem.h"
+
+#include <algorithm>
+
+using namespace engine;
+using namespace lottery_answers;
+
+CLotteryRequests* CLotteryRequests::config()
+{
+    static CLotteryRequests* requests = new CLotteryRequests();
+    return requests;
+}
+
+CLotteryRequests::CLotteryRequests()
+{
+    NotificationCenter& centre = notifications();
+    centre.addObserver(this, "kGetLotteryInfoSucceed", &CLotteryRequests::onAwardLevelsAnswer);
+    centre.addObserver(this, "kGetLotteryInfoFailed", [this] { onAwardLevelsAnswer({}); });
+    centre.addObserver(this, "kDoLotterySucceed", &CLotteryRequests::onDrawAnswer);
+    centre.addObserver(this, "kDoLotteryFailed", [this] {
+        if (end(kDraw))
+            tell([](Listener& listener) { listener.onDrawn(std::nullopt); });
+    });
+    centre.addObserver(this, "kGetLotteryAwardListSucceed", &CLotteryRequests::onAwardsAnswer);
+    centre.addObserver(this, "kGetLotteryAwardListFailed", [this] { onAwardsAnswer({}); });
+    centre.addObserver(this, "kRemoveLotteryAwardSucceed", &CLotteryRequests::onRemovalAnswer);
+    centre.addObserver(this, "kRemoveLotteryAwardFailed", [this] { onRemovalAnswer({}); });
+    centre.addObserver(this, "kDownloadFileSucceed", &CLotteryRequests::onPictureAnswer);
+    centre.addObserver(this, "kDownloadFileFailed", [this] { onPictureAnswer({}); });
+}
+
+void CLotteryRequests::addListener(Listener* listener)
+{
+    if (std::ranges::find(m_listeners, listener) == m_listeners.end())
+        m_listeners.push_back(listener);
+}
+
+void CLotteryRequests::removeListener(Listener* listener) { std::erase(m_listeners, listener); }
+
+bool CLotteryRequests::isWaiting(Request request) const
+{
+    return m_unanswered[request] > 0 && CGameConfig::getCurrentTime() - m_sentAt[request] < kLostSeconds;
+}
+
+bool CLotteryRequests::isBusy() const
+{
+    for (const Request request : {kLevels, kDraw, kAwards, kRemoval})
+        if (isWaiting(request))
+            return true;
+    return false;
+}
+
+template <class Event>
+void CLotteryRequests::tell(Event event)
+{
+    // A listener may close its screen, and so leave the list, while it is told.
+    for (Listener* listener : std::vector(m_listeners))
+        if (std::ranges::find(m_listeners, listener) != m_listeners.end())
+            event(*listener);
+}
+
+void CLotteryRequests::begin(Request request)
+{
+    ++m_unanswered[request];
+    m_sentAt[request] = CGameConfig::getCurrentTime();
+    if (request != kPicture)
+        SNSFunction_showInGameLoadingView();
+}
+
+bool CLotteryRequests::end(Request request)
+{
+    if (m_unanswered[request] == 0)
+        return false;
+    --m_unanswered[request];
+    // Also after a request that was given up: the indicator must not outlast every answer.
+    if (request != kPicture && !isBusy())
+        SNSFunction_hideInGameLoadingView();
+    return true;
+}
+
+bool CLotteryRequests::requestAwardLevels()
+{
+    if (isWaiting(kLevels))
+        return false;
+    begin(kLevels);
+    ServerProxy_getLotteryInfo();
+    return true;
+}
+
+bool CLotteryRequests::requestDraw(std::string_view userId, std::string_view facebookUid)
+{
+    if (isWaiting(kDraw))
+        return false;
+    begin(kDraw);
+    ServerProxy_doLottery(userId, facebookUid);
+    return true;
+}
+
+bool CLotteryRequests::requestAwards(std::string_view userId)
+{
+    if (isWaiting(kAwards))
+        return false;
+    begin(kAwards);
+    ServerProxy_getLotteryAwardList(userId);
+    return true;
+}
+
+bool CLotteryRequests::requestRemoval(std::string_view userId, const Award& award, bool exchange)
+{
+    if (isWaiting(kRemoval))
+        return false;
+    m_removals.push_back({award, exchange});
+    begin(kRemoval);
+    ServerProxy_removeLotteryAward(userId, std::to_string(award.id));
+    return true;
+}
+
+bool CLotteryRequests::requestPicture(std::string_view url, std::string_view fileName)
+{
+    if (isWaiting(kPicture))
+        return false;
+    begin(kPicture);
+    ServerProxy_downloadFile(url, fileName);
+    return true;
+}
+
+void CLotteryRequests::onAwardLevelsAnswer(const Value& answer)
+{
+    // Whoever asked, every open wheel may show the levels.
+    end(kLevels);
+    const std::optional<std::vector<AwardLevel>> levels = readAwardLevels(answer);
+    tell([&](Listener& listener) { listener.onAwardLevels(levels); });
+}
+
+void CLotteryRequests::onDrawAnswer(const Value& answer)
+{
+    // Only the answer to a draw that was asked for spends a ticket.
+    if (!end(kDraw))
+        return;
+    const std::optional<int> level = readWonLevel(answer);
+    if (!level) {
+        tell([](Listener& listener) { listener.onDrawRefused(); });
+        return;
+    }
+    CLotterySystem::config()->changeTickets(-1);
+    CGameData::saveGameData();
+    tell([&](Listener& listener) { listener.onDrawn(level); });
+}
+
+void CLotteryRequests::onAwardsAnswer(const Value& answer)
+{
+    end(kAwards);
+    const std::optional<std::vector<Award>> awards = readAwards(answer);
+    tell([&](Listener& listener) { listener.onAwards(awards); });
+}
+
+void CLotteryRequests::onRemovalAnswer(const Value& answer)
+{
+    if (!end(kRemoval))
+        return;
+    const std::optional<int64_t> removed = readRemovedAwardId(answer);
+    // An answer that names no award asked for is taken for the oldest request, and pays nothing.
+    auto asked = std::ranges::find_if(m_removals,
+                                      [&](const Removal& removal) { return removed && removal.award.id == *removed; });
+    const bool matched = asked != m_removals.end();
+    if (!matched)
+        asked = m_removals.begin();
+    AwardType paid = AwardType::Unknown;
+    if (matched && asked->exchange) {
+        const Award& award = asked->award;
+        const int64_t amount = std::max<int64_t>(0, std::atoll(award.content.c_str()));
+        if (award.type == AwardType::Chips) {
+            CGameData::data()->addCoinsAndCheckBet(amount);
+            CGameData::saveGameData();
+            CGameConfig::updateCoins(true);
+            paid = AwardType::Chips;
+        } else if (award.type == AwardType::Gems) {
+            CGameData::data()->addGems(amount);
+            CGameData::saveGameData();
+            CGameConfig::updateGems(true);
+            paid = AwardType::Gems;
+        }
+    }
+    if (asked != m_removals.end())
+        m_removals.erase(asked);
+    tell([&](Listener& listener) { listener.onRemoved(removed, paid); });
+}
+
+void CLotteryRequests::onPictureAnswer(const Value& answer)
+{
+    end(kPicture);
+    if (const std::optional<std::string> name = readDownloadedFileName(answer))
+        tell([&](Listener& listener) { listener.onPictureStored(*name); });
+    else
+        tell([](Listener& listener) { listener.onPictureFailed(); });
+}

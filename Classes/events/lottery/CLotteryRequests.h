@@ -1,0 +1,79 @@
+#pragma once
+
+#include "events/lottery/LotteryAnswers.h"
+
+#include <vector>
+
+/// The prize lottery's requests to its server, one of each kind at a time, and what their answers mean for the player
+/// whether or not the screen that asked is still open. The host's busy indicator is up while a request other than a
+/// picture's download waits, and comes down with its answer, whatever that answer holds. A won draw spends its ticket
+/// and an exchanged award pays, each once, on the answer itself; the open screens are told afterwards. A request that
+/// has had no answer for `kLostSeconds` no longer holds back another of its kind, and its answer still counts if it
+/// comes.
+class CLotteryRequests {
+public:
+    enum Request { kLevels, kDraw, kAwards, kRemoval, kPicture, kRequestCount };
+
+    static constexpr int kLostSeconds = 30;
+
+    /// What the open screens hear. A failed or unreadable answer gives nothing.
+    class Listener {
+    public:
+        virtual ~Listener() = default;
+        virtual void onAwardLevels(const std::optional<std::vector<lottery_answers::AwardLevel>>& /*levels*/) {}
+        /// After the ticket was spent; nothing when the draw failed.
+        virtual void onDrawn(std::optional<int> /*level*/) {}
+        /// A draw whose answer gave no level from 1 to 10: no ticket was spent.
+        virtual void onDrawRefused() {}
+        virtual void onAwards(const std::optional<std::vector<lottery_answers::Award>>& /*awards*/) {}
+        /// After an exchanged award has paid: `paid` is its type then, and otherwise `Unknown`.
+        virtual void onRemoved(std::optional<int64_t> /*awardId*/, lottery_answers::AwardType /*paid*/) {}
+        virtual void onPictureStored(const std::string& /*fileName*/) {}
+        virtual void onPictureFailed() {}
+    };
+
+    /// Lives for the process.
+    static CLotteryRequests* config();
+
+    void addListener(Listener* listener);
+    void removeListener(Listener* listener);
+
+    /// Whether a request of that kind waits for its answer, and is not yet given up.
+    bool isWaiting(Request request) const;
+    bool isBusy() const;
+
+    /// Each answers false, and sends nothing, while a request of its kind waits. The award levels and the list are
+    /// still answered to every listener then.
+    bool requestAwardLevels();
+    bool requestDraw(std::string_view userId, std::string_view facebookUid);
+    bool requestAwards(std::string_view userId);
+    /// With `exchange`, a chips or gems award pays when the server confirms that it is gone.
+    bool requestRemoval(std::string_view userId, const lottery_answers::Award& award, bool exchange);
+    bool requestPicture(std::string_view url, std::string_view fileName);
+
+private:
+    CLotteryRequests();
+
+    void begin(Request request);
+    /// False when no request of that kind was asked for.
+    bool end(Request request);
+    template <class Event>
+    void tell(Event event);
+
+    void onAwardLevelsAnswer(const engine::Value& answer);
+    void onDrawAnswer(const engine::Value& answer);
+    void onAwardsAnswer(const engine::Value& answer);
+    void onRemovalAnswer(const engine::Value& answer);
+    void onPictureAnswer(const engine::Value& answer);
+
+    struct Removal {
+        lottery_answers::Award award;
+        bool exchange = false;
+    };
+
+    std::vector<Listener*> m_listeners;
+    int m_unanswered[kRequestCount] = {};
+    int64_t m_sentAt[kRequestCount] = {};
+    /// Oldest first.
+    std::vector<Removal> m_removals;
+};

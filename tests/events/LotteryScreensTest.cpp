@@ -1,0 +1,380 @@
+#include "core/CGameData.h"
+#include "core/bridge/Natives.h"
+#include "core/bridge/SNSGameHelper.h"
+#include "core/bridge/ServerProxyHelper.h"
+#include "desktop/Session.h"
+#include "engine/scene/Director.h"
+#include "events/lottery/CLotteryBounsLayer.h"
+#include "events/lottery/CLotteryGameLayer.h"
+#include "events/lottery/CLotteryGetTicketLayer.h"
+#include "events/lottery/CLotteryRequests.h"
+#include "events/lottery/CLotterySystem.h"
+#include "farm/warehouse/CWarehouseSystem.h"
+#include "tests/support/engine/TempFolder.h"
+#include "tests/support/game/PlayTest.h"
+#include "ui/controls/MyControlStepper.h"
+#include "ui/dialogs/CGameAlert.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+using namespace engine;
+using lottery_answers::Award;
+using lottery_answers::AwardType;
+
+namespace {
+
+/// The lottery server held back: the test answers each request itself, late or not at all.
+class LotteryScreens : public PlayTest {
+protected:
+    void startLottery(std::string_view changes)
+    {
+        answer(SNSGameHelper_isFacebookLogin, [] { return true; });
+        answer(ServerProxyHelper_getLotteryInfo, [] {});
+        answer(ServerProxyHelper_getLotteryAwardList, [] {});
+        answer(ServerProxyHelper_doLottery, [this] { ++m_draws; });
+        answer(ServerProxyHelper_removeLotteryAward, [this] { ++m_removals; });
+        startRules(changes);
+    }
+
+    static CLotterySystem& lottery() { return *CLotterySystem::config(); }
+    static CLotteryRequests& requests() { return *CLotteryRequests::config(); }
+
+    /// Whether the host shows its busy indicator, or anything else over the game, after the frame.
+    bool isCovered()
+    {
+        step();
+        return session().overlay() != nullptr;
+    }
+
+    void clearScreens()
+    {
+        director().getRunningScene()->removeAllChildren();
+        step();
+    }
+
+    int m_draws = 0;
+    int m_removals = 0;
+};
+
+struct DrawAnswer {
+    const char* name;
+    void (*native)(std::string_view);
+    const char* text;
+    bool spends;
+};
+
+const DrawAnswer kDrawAnswers[] = {
+    {"won level 2", natives::doLotterySucceedNative, R"({"awardlevel": 2})", true},
+    {"unreadable", natives::doLotterySucceedNative, "not json", false},
+    {"no level", natives::doLotterySucceedNative, R"({"level": 2})", false},
+    {"level 11", natives::doLotterySucceedNative, R"({"awardlevel": 11})", false},
+    {"failed", natives::doLotteryFailedNative, "", false},
+};
+
+TEST_F(LotteryScreens, EachDrawAnswerLiftsTheCoverAndSpendsATicketOnlyForAWin)
+{
+    startLottery(R"({"lotteryData": {"tickets": "30"}})");
+    for (const DrawAnswer& answer : kDrawAnswers) {
+        SCOPED_TRACE(answer.name);
+        for (const bool closedFirst : {false, true}) {
+            SCOPED_TRACE(closedFirst ? "after closing" : "open");
+            const int tickets = lottery().getTickets();
+            CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
+            natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": []})");
+            ASSERT_TRUE(play("wait 1.2"));
+            const int draws = m_draws;
+            wheel->onSpin();
+            wheel->onSpin(); // a second tap while the server draws
+            EXPECT_EQ(m_draws, draws + 1);
+            EXPECT_TRUE(isCovered());
+            if (closedFirst)
+                wheel->onClose();
+            answer.native(answer.text);
+            answer.native(answer.text); // and once more, unasked
+            EXPECT_FALSE(isCovered());
+            EXPECT_EQ(lottery().getTickets(), tickets - (answer.spends ? 1 : 0));
+            EXPECT_EQ(storedSave().getRecord("lotteryData").getInt("tickets"), lottery().getTickets());
+            if (closedFirst) // the ticket screen that the wheel left for counts the ticket
+                ASSERT_TRUE(
+                    play(fmt::format("wait 0.5 \n expect text m_labelTickets \"{}/99\"", lottery().getTickets())));
+            if (!closedFirst) {
+                EXPECT_EQ(wheel->getSpinState() != WheelSpin::kIdle, answer.spends);
+                wait(14);
+                EXPECT_EQ(wheel->getSpinState(), WheelSpin::kIdle);
+                // Level 2 stops at segment 5, half a turn round; a refused draw leaves the wheel where it was.
+                EXPECT_NEAR(std::fmod(wheel->getWheel()->getRotation() + 360, 360), answer.spends ? 180 : 0, 0.01);
+                EXPECT_TRUE(shown("CGameAlert")); // the prize, or why there is none
+            }
+            clearScreens();
+        }
+    }
+}
+
+TEST_F(LotteryScreens, ADrawThatIsNeverAnsweredHoldsTheWheelBackOnlyForAWhile)
+{
+    startLottery(R"({"lotteryData": {"tickets": "5"}})");
+    CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
+    natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": []})");
+    wheel->onSpin();
+    wait(CLotteryRequests::kLostSeconds - 1);
+    wheel->onSpin();
+    EXPECT_EQ(m_draws, 1);
+    wait(2);
+    wheel->onSpin();
+    EXPECT_EQ(m_draws, 2);
+    // Both draws were made on the server, and each costs its ticket.
+    natives::doLotterySucceedNative(R"({"awardlevel": 3})");
+    natives::doLotterySucceedNative(R"({"awardlevel": 4})");
+    natives::doLotterySucceedNative(R"({"awardlevel": 5})");
+    EXPECT_EQ(lottery().getTickets(), 3);
+    EXPECT_FALSE(isCovered());
+}
+
+TEST_F(LotteryScreens, WithoutTheAwardLevelsTheWheelSaysWhyAndCloses)
+{
+    startLottery(R"({"lotteryData": {"tickets": "1"}})");
+    for (const char* answer : {"", "null", R"({"awardBaseInfo": 3})", R"({"levels": []})"}) {
+        SCOPED_TRACE(answer);
+        CLotteryGameLayer::showWheelLayer();
+        (*answer ? natives::getLotteryInfoSucceedNative : natives::getLotteryInfoFailedNative)(answer);
+        EXPECT_FALSE(isCovered());
+        ASSERT_TRUE(play("wait 1.2 \n tap onConfirm \n wait 0.5 \n await gone CLotteryGameLayer \n "
+                         "await shown CLotteryGetTicketLayer"));
+        clearScreens();
+    }
+    CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
+    natives::getLotteryInfoSucceedNative(
+        R"({"awardBaseInfo": [{"level": 1, "name": "Tractor"}, {"level": 2, "name": "Hamper"}]})");
+    EXPECT_EQ(wheel->getAwardList()->getText(), "Grand Prize: Tractor\n2nd Prize: Hamper");
+}
+
+TEST_F(LotteryScreens, ASpinWithoutATicketOrALoginSendsNothing)
+{
+    startLottery(R"({"lotteryData": {"tickets": "0"}})");
+    CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
+    natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": []})");
+    ASSERT_TRUE(play("wait 1.2"));
+    wheel->onSpin();
+    ASSERT_TRUE(play("wait 0.5 \n expect shown CResDialogLayer"));
+    EXPECT_EQ(m_draws, 0);
+
+    clearScreens();
+    lottery().changeTickets(1);
+    answer(SNSGameHelper_isFacebookLogin, [] { return false; });
+    int logins = 0;
+    answer(SNSGameHelper_connectFacebook, [&] { ++logins; });
+    wheel = CLotteryGameLayer::showWheelLayer();
+    natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": []})");
+    ASSERT_TRUE(play("wait 1.2"));
+    wheel->onSpin();
+    ASSERT_TRUE(play("wait 0.5 \n tap onConfirm \n wait 0.5"));
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(m_draws, 0);
+    EXPECT_EQ(lottery().getTickets(), 1);
+}
+
+const Award kChips{.id = 7, .level = 8, .wonAt = 100, .type = AwardType::Chips, .content = "50000"};
+
+struct RemovalAnswer {
+    const char* name;
+    void (*native)(std::string_view);
+    const char* text;
+    bool pays;
+};
+
+const RemovalAnswer kRemovalAnswers[] = {
+    {"removed", natives::removeLotteryAwardSucceedNative, R"({"awardid": "7"})", true},
+    {"another award", natives::removeLotteryAwardSucceedNative, R"({"awardid": "8"})", false},
+    {"unreadable", natives::removeLotteryAwardSucceedNative, "", false},
+    {"no id", natives::removeLotteryAwardSucceedNative, R"({"id": "7"})", false},
+    {"failed", natives::removeLotteryAwardFailedNative, "", false},
+};
+
+TEST_F(LotteryScreens, AnExchangedAwardPaysOnceOnItsConfirmationWhetherOrNotItsDetailIsOpen)
+{
+    startLottery({});
+    for (const RemovalAnswer& answer : kRemovalAnswers) {
+        SCOPED_TRACE(answer.name);
+        for (const bool closedFirst : {false, true}) {
+            SCOPED_TRACE(closedFirst ? "after closing" : "open");
+            const int64_t chips = CGameData::data()->getCoins();
+            CLotteyInfoLayer* detail = CLotteyInfoLayer::showInfoLayer(kChips);
+            const Ref<CLotteyInfoLayer> held = detail;
+            const int removals = m_removals;
+            detail->onExtchange();
+            detail->onExtchange(); // a double tap
+            EXPECT_EQ(m_removals, removals + 1);
+            EXPECT_TRUE(isCovered());
+            if (closedFirst)
+                detail->onClose();
+            answer.native(answer.text);
+            answer.native(answer.text);
+            EXPECT_FALSE(isCovered());
+            EXPECT_EQ(CGameData::data()->getCoins(), chips + (answer.pays ? 50000 : 0));
+            EXPECT_EQ(storedSave().getInt64("coins"), CGameData::data()->getCoins());
+            // Only the answer for the shown award closes the detail.
+            const bool removedShown = std::string_view(answer.name) == "removed";
+            EXPECT_EQ(detail->getParent() != nullptr, !closedFirst && !removedShown);
+            clearScreens();
+        }
+    }
+}
+
+TEST_F(LotteryScreens, AnExchangeAnsweredAfterTheNextOneStillPaysItsOwnAward)
+{
+    startLottery({});
+    const int64_t chips = CGameData::data()->getCoins();
+    const int64_t gems = CGameData::data()->getGems();
+    CLotteyInfoLayer::showInfoLayer(kChips)->onExtchange();
+    wait(CLotteryRequests::kLostSeconds + 1);
+    CLotteyInfoLayer::showInfoLayer({.id = 9, .level = 9, .type = AwardType::Gems, .content = "5"})->onExtchange();
+    EXPECT_EQ(m_removals, 2);
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "9"})");
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
+    EXPECT_EQ(CGameData::data()->getGems(), gems + 5);
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+    EXPECT_FALSE(isCovered());
+}
+
+TEST_F(LotteryScreens, ADeleteRemovesWithoutPayingUnlessAnExchangeWasTried)
+{
+    startLottery({});
+    const int64_t chips = CGameData::data()->getCoins();
+    CLotteyInfoLayer* detail = CLotteyInfoLayer::showInfoLayer(kChips);
+    ASSERT_TRUE(play("wait 1.2 \n tap onDelete \n wait 0.5 \n tap onConfirm"));
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
+    EXPECT_EQ(CGameData::data()->getCoins(), chips);
+
+    detail = CLotteyInfoLayer::showInfoLayer(kChips);
+    detail->onExtchange();
+    natives::removeLotteryAwardFailedNative({});
+    ASSERT_TRUE(play("wait 1.2 \n tap onDelete \n wait 0.5 \n tap onConfirm"));
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+}
+
+TEST_F(LotteryScreens, TheListSortsByLevelThenNewestAndForgetsRemovedAwards)
+{
+    startLottery({});
+    CLotteryBounsLayer* list = CLotteryBounsLayer::showLayer();
+    EXPECT_TRUE(isCovered());
+    natives::getLotteryAwardListFailedNative({});
+    EXPECT_FALSE(isCovered());
+    EXPECT_TRUE(list->getAwardInfos().empty());
+
+    natives::getLotteryAwardListSucceedNative(R"({"detailedinfo": [
+        {"id": 1, "level": 3, "gettime": 100, "type": 4, "content": "10"},
+        {"id": 2, "level": 1, "gettime": 200, "type": 1, "name": "Tractor"},
+        {"id": 3, "level": 3, "gettime": 300, "type": 5, "content": "2"},
+        {"id": 4, "level": 9, "gettime": 300, "type": 5, "content": "2"},
+        {"id": 5, "level": 9, "gettime": 300, "type": 5, "content": "2"},
+        {"id": 6, "level": 9, "gettime": 300, "type": 5, "content": "2"},
+        {"id": 7, "level": 10, "gettime": 300, "type": 4, "content": "20000"}]})");
+    std::vector<int64_t> ids;
+    for (const Award& award : list->getAwardInfos())
+        ids.push_back(award.id);
+    EXPECT_THAT(ids, testing::ElementsAre(2, 3, 1, 4, 5, 6, 7));
+    ASSERT_TRUE(play("wait 1.2"));
+    EXPECT_FALSE(list->getNoAwardsSign()->isVisible());
+
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "3"})"); // asked for by no one
+    EXPECT_EQ(list->getAwardInfos().size(), 7u);
+    CLotteyInfoLayer::showInfoLayer(list->getAwardInfos()[1])->onDelete();
+    ASSERT_TRUE(play("wait 0.5 \n tap onConfirm"));
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "3"})");
+    EXPECT_EQ(list->getAwardInfos().size(), 6u);
+
+    natives::getLotteryAwardListSucceedNative(R"({"detailedinfo": []})");
+    EXPECT_TRUE(list->getNoAwardsSign()->isVisible());
+}
+
+TEST_F(LotteryScreens, TheTicketScreenOffersWhatTheWarehouseAndTheTicketsAllow)
+{
+    startLottery(R"({"lotteryData": {"neededResFID": "2001", "neededResNum": "3", "score": "0"},
+                    "warehouseData": {"product": {"2001": "3"}}})");
+    CLotteryGetTicketLayer* screen = CLotteryGetTicketLayer::popLayer();
+    EXPECT_EQ(CLotteryGetTicketLayer::popLayer(), screen);
+    ASSERT_TRUE(play("wait 1.2 \n expect text m_labelRemainNum \"Still needed: 7\""));
+    EXPECT_EQ(screen->getStepper()->getMaximumValue(), 3);
+    EXPECT_EQ(screen->getStepper()->getValue(), 3);
+    EXPECT_TRUE(screen->getContributeButton()->isEnabled());
+
+    // A save that arrives meanwhile empties the warehouse: the hand-in takes nothing.
+    changeSave(R"({"warehouseData": {"product": {"2001": "0"}}})");
+    screen->onContribute();
+    EXPECT_EQ(lottery().getScore(), 0);
+    EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 3);
+
+    changeSave(
+        R"({"lotteryData": {"neededResNum": "9", "tickets": "99"}, "warehouseData": {"product": {"2001": "5"}}})");
+    screen->updateLayer();
+    EXPECT_EQ(screen->getStepper()->getMaximumValue(), 0);
+    EXPECT_FALSE(screen->getContributeButton()->isEnabled());
+    EXPECT_EQ(screen->getProgress()->getPercentage(), 100);
+    ASSERT_TRUE(play("expect text m_labelScore \"5000/5000\" \n expect text m_labelTickets \"99/99\""));
+
+    // The tenth unit finishes the request: the stand asks for another product, and the box shows it.
+    changeSave(
+        R"({"lotteryData": {"neededResNum": "9", "tickets": "1"}, "warehouseData": {"product": {"2002": "4"}}})");
+    screen->updateLayer();
+    EXPECT_EQ(screen->getStepper()->getValue(), 1);
+    screen->onContribute();
+    EXPECT_EQ(CWarehouseSystem::config()->getResNumWithFID(2001), 4);
+    EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 0);
+    EXPECT_EQ(screen->getSelectedProduct(), lottery().getNeededResForTicket());
+    EXPECT_EQ(lottery().getNeededResForTicket(), 2002);
+}
+
+TEST_F(LotteryScreens, APictureAwardShowsItsPictureOnceTheHostHoldsIt)
+{
+    answer(ServerProxyHelper_downloadFile, [] {});
+    startLottery({});
+    const Award picture{
+        .id = 3, .level = 1, .type = AwardType::Picture, .content = "https://example.com/a.b/prize.png"};
+    CLotteyInfoLayer* detail = CLotteyInfoLayer::showInfoLayer(picture);
+    EXPECT_EQ(detail->getImageName(), "prize");
+    EXPECT_EQ(detail->getImage(), nullptr);
+    ASSERT_TRUE(play("wait 1.2 \n expect text m_labelImgInfo \"Loading the picture...\""));
+
+    const auto stored = session().home() / "downloads" / "prize";
+    std::filesystem::create_directories(stored.parent_path());
+    std::filesystem::copy_file(buildFolder() / "resources/2x/fb_friend_1000.png", stored);
+    natives::downloadFileSucceedNative(R"({"fileName": "another"})");
+    EXPECT_EQ(detail->getImage(), nullptr);
+    natives::downloadFileSucceedNative(R"({"fileName": "prize"})");
+    EXPECT_NE(detail->getImage(), nullptr);
+
+    // Once held, it shows at once.
+    EXPECT_NE(CLotteyInfoLayer::showInfoLayer(picture)->getImage(), nullptr);
+}
+
+TEST_F(LotteryScreens, ASaveThatArrivesWhileEveryScreenIsOpenBreaksNone)
+{
+    startLottery(R"({"lotteryData": {"tickets": "2"}})");
+    CLotteryGetTicketLayer* tickets = CLotteryGetTicketLayer::popLayer();
+    CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
+    natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": []})");
+    CLotteryBounsLayer::showLayer();
+    natives::getLotteryAwardListSucceedNative(
+        R"({"detailedinfo": [{"id": 7, "level": 8, "type": 4, "content": "50000"}]})");
+    CLotteyInfoLayer* detail = CLotteyInfoLayer::showInfoLayer(kChips);
+    ASSERT_TRUE(play("wait 1.2"));
+
+    const int64_t chips = CGameData::data()->getCoins();
+    changeSave(R"({"lotteryData": {"tickets": "1"}, "warehouseData": {"product": {"2001": "2"}}})");
+    ASSERT_TRUE(play("wait 0.5"));
+    tickets->updateLayer();
+    wheel->onSpin();
+    natives::doLotterySucceedNative(R"({"awardlevel": 1})");
+    EXPECT_EQ(lottery().getTickets(), 0);
+    detail->onExtchange();
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+    ASSERT_TRUE(play("wait 14"));
+    EXPECT_FALSE(isCovered());
+}
+
+} // namespace
