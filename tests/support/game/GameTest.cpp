@@ -56,7 +56,7 @@ GameTest::GameTest()
 
     std::string problem;
     m_session = desktop::Session::open(
-        {.size = size, .seed = kSeed, .now = clock::parseLocalTime(kStartTime), .virtualTime = true}, problem);
+        {.size = size, .seed = kSeed, .now = clock::parseLocalTime(kStartTime), .virtualTime = true, .instantNetwork = true}, problem);
     if (!m_session)
         giveUp(problem);
 
