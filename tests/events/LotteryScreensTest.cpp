@@ -9,6 +9,7 @@
 #include "events/lottery/CLotteryGetTicketLayer.h"
 #include "events/lottery/CLotteryRequests.h"
 #include "events/lottery/CLotterySystem.h"
+#include "farm/products/CFarmMachineBar.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/engine/TempFolder.h"
 #include "tests/support/game/PlayTest.h"
@@ -321,7 +322,12 @@ TEST_F(LotteryScreens, TheTicketScreenOffersWhatTheWarehouseAndTheTicketsAllow)
         R"({"lotteryData": {"neededResNum": "9", "tickets": "1"}, "warehouseData": {"product": {"2002": "4"}}})");
     screen->updateLayer();
     EXPECT_EQ(screen->getStepper()->getValue(), 1);
+    screen->onClickBox();
+    const Ref<CFarmMachineBar> bar = screen->getMachineBar();
+    ASSERT_NE(bar, nullptr);
     screen->onContribute();
+    EXPECT_EQ(screen->getMachineBar(), nullptr);
+    EXPECT_EQ(bar->getParent(), nullptr) << "handing in closes the product bar";
     EXPECT_EQ(CWarehouseSystem::config()->getResNumWithFID(2001), 4);
     EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 0);
     EXPECT_EQ(screen->getSelectedProduct(), lottery().getNeededResForTicket());

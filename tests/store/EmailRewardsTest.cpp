@@ -71,9 +71,10 @@ TEST_F(EmailRewards, BadAnswersPayNothing)
 {
     exchange(checkRewards, R"(({"prizeValue": 500}))", 500);
     for (const char* body : {"", "{}", R"({"prizeValue": 500})", R"(({"prizeValue": 100}))", R"(({"prizeValue": []}))",
-                             R"(({"prizeValue": -1e300}))"})
+                             R"(({"prizeValue": -1e300}))", R"(({"prizeValue": 1e300}))",
+                             R"(({"prizeValue": 3000000000}))", R"(({"prizeValue": null}))", "(null)"})
         exchange(checkRewards, body);
-    EXPECT_THAT(m_server.requests(), SizeIs(7));
+    EXPECT_THAT(m_server.requests(), SizeIs(11));
     EXPECT_EQ(chips(), 0);
     EXPECT_EQ(email().getRewardCount(), 300);
     EXPECT_THAT(calls("showAlert"), IsEmpty());

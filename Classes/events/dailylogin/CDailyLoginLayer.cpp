@@ -6,6 +6,7 @@
 #include "core/GameUtils.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "events/dailylogin/CDailyLoginSystem.h"
 #include "store/vip/CVipSystem.h"
@@ -43,7 +44,11 @@ CDailyLoginLayer::CDailyLoginLayer()
     }
 }
 
-CDailyLoginLayer::~CDailyLoginLayer() { spriteFrames().removeSheet(kSheet); }
+CDailyLoginLayer::~CDailyLoginLayer()
+{
+    spriteFrames().removeSheet(kSheet);
+    textures().removeUnused();
+}
 
 void CDailyLoginLayer::bind(SceneBindings& scene)
 {

@@ -223,14 +223,15 @@ void CLotteryGameLayer::onDrawn(std::optional<int> level)
     updateLotteryNum();
     if (m_spin->getState() != WheelSpin::kIdle)
         return;
-    if (Node* previous = m_spirteWhell->getChildByTag(kSegmentOfLevel[m_wonLevel > 0 ? m_wonLevel - 1 : 0]))
+    if (Node* previous =
+            m_spirteWhell->getChildByTag(Lottery_Turntable_AwardLevelIdx[m_wonLevel > 0 ? m_wonLevel - 1 : 0]))
         if (Node* landing = previous->getChildByTag(kLandingTag))
             landing->removeFromParent();
     setSpinButtonState(true);
     m_btnClose->setEnabled(false);
     GameUtils::playParticleWithFile("part_spin_hou.plist", m_spinPosNode, -2, {});
     m_wonLevel = std::clamp(*level, 1, kLevelCount);
-    setSpinAngleWithIndex(kSegmentOfLevel[m_wonLevel - 1]);
+    setSpinAngleWithIndex(Lottery_Turntable_AwardLevelIdx[m_wonLevel - 1]);
 }
 
 void CLotteryGameLayer::onDrawRefused() { showAlert(localized("獎勵信息錯誤！無法獲得獎勵！")); }

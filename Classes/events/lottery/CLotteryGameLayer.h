@@ -18,7 +18,9 @@
 class CLotteryGameLayer : public TouchBlockLayer, public engine::SceneOwner, public CLotteryRequests::Listener {
 public:
     /// The segment of each award level, from level 1.
-    static constexpr std::array<int, 10> kSegmentOfLevel = {0, 5, 2, 7, 3, 8, 1, 4, 9, 6};
+    static constexpr std::array<int, 10> Lottery_Turntable_AwardLevelIdx = {0, 5, 2, 7, 3, 8, 1, 4, 9, 6};
+    /// Degrees a frame that the wheel gains while it speeds up.
+    static constexpr float lotteryRotateAcc = WheelSpin::kAcceleration;
 
     static CLotteryGameLayer* createLayer() { return engine::create<CLotteryGameLayer>(); }
     static CLotteryGameLayer* showWheelLayer();

@@ -2,6 +2,7 @@
 
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
+#include "core/GameUtils.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
@@ -206,8 +207,8 @@ void CLotteryGetTicketLayer::updateRemainTime(float /*seconds*/)
 {
     const int64_t left = CFarmActivitySystem::config()->getActivityEndTime() - CGameConfig::getCurrentTime();
     if (left >= kSecondsPerDay)
-        m_labelRemainTime->setText(
-            fmt::sprintf(CGameConfig::getLocalizedString("Time left: %iDay"), static_cast<int>(left / kSecondsPerDay)));
+        m_labelRemainTime->setText(GameUtils::fillText(CGameConfig::getLocalizedString("Time left: %iDay"),
+                                                       static_cast<int>(left / kSecondsPerDay)));
     else if (left > 0)
         GameUtils::setTimeFormatWithLabel(m_labelRemainTime, static_cast<int>(left), 0, 0, 1);
 }
@@ -245,12 +246,7 @@ void CLotteryGetTicketLayer::onClickBox()
     m_machineBar->setPosition(m_btnBox->getPosition() +
                               Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
     m_spriteContainer->addChild(m_machineBar, kTopZ);
-    // The bar hangs from its top, which stays in the window on short screens.
-    const float top = m_spriteContainer->convertToWorldSpace(m_machineBar->getPosition()).y;
-    const float over = top - (director().getWindowSize().height - CGameConfig::autoLength(24));
-    if (over > 0)
-        m_machineBar->setPosition(m_spriteContainer->convertToNodeSpace(
-            m_spriteContainer->convertToWorldSpace(m_machineBar->getPosition()) - Vec2{0, over}));
+    m_machineBar->keepInWindow(CGameConfig::autoLength(24));
 }
 
 void CLotteryGetTicketLayer::addProduct(int fid)

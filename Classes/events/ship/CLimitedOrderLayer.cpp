@@ -339,6 +339,7 @@ void CLimitedOrderLayer::onClickBox()
     m_machineBar->setPosition(m_btnBox->getPosition() +
                               Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
     m_spriteContainer->addChild(m_machineBar, kTopZ);
+    m_machineBar->keepInWindow(CGameConfig::autoLength(24));
 }
 
 void CLimitedOrderLayer::addProduct(int /*fid*/) { updateLayer(); }

@@ -26,6 +26,7 @@ using namespace engine::action;
 
 namespace {
 constexpr int kHighlightTag = 100;
+constexpr int kHighlightZ = 100;
 constexpr int kParticleTag = 100;
 constexpr int kIconTag = 1;
 constexpr int kAmountTag = 2;
@@ -215,7 +216,9 @@ void CWheelGameLayer::setSpinAngleWithIndex(int slot)
         setSpinButtonState(1);
 }
 
-void CWheelGameLayer::update(float /*seconds*/)
+void CWheelGameLayer::update(float /*seconds*/) { updateSpin(); }
+
+void CWheelGameLayer::updateSpin()
 {
     if (const std::optional<int> slot = m_spin->update())
         onRewardWithIndex(*slot);
@@ -240,7 +243,9 @@ void CWheelGameLayer::setCollectWithIndex(int slot)
     GameUtils::addResWithFlyEffect(wheel.getRewardItemWithIndex(slot), wheel.getRewardItemNumWithIndex(slot), from,
                                    true);
     if (node) {
-        neanim::NEAnimNode* highlight = GameUtils::createAnimWithFile("ani_sanjiao.ani", node, 100, {});
+        const Size size = node->getContentSize();
+        neanim::NEAnimNode* highlight =
+            GameUtils::createAnimWithFile("ani_sanjiao.ani", node, kHighlightZ, {size.width / 2, size.height / 2});
         highlight->setTag(kHighlightTag);
         highlight->playAnimation("Animation0");
         highlight->setCurrentAnimationLoop(true);

@@ -51,6 +51,8 @@ private:
     void showLotteryTip();
     void setSpinAngleWithIndex(int slot);
     void update(float seconds) override;
+    /// One frame of the spin: the wheel turns per frame, not per second.
+    void updateSpin();
     void onRewardWithIndex(int slot);
     void setCollectWithIndex(int slot);
 

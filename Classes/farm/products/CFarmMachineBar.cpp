@@ -4,10 +4,12 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "ui/GameUtilsUi.h"
 
+#include <algorithm>
 #include <climits>
 
 using namespace engine;
@@ -186,6 +188,28 @@ CFarmMachineBar::CFarmMachineBar(const std::vector<Record>& products, int kind)
         m_doubleArrow->setPosition(0.77f * m_size.width, -0.6f * m_size.height);
         addChild(m_doubleArrow);
     }
+}
+
+void CFarmMachineBar::keepInWindow(float margin)
+{
+    Node* parent = getParent();
+    if (!parent)
+        return;
+    // The columns hang from the origin: the second one lies to the left of the first.
+    const Vec2 low = convertToWorldSpace({-m_anchor.x * m_size.width, -m_anchor.y * m_size.height});
+    const Vec2 high = convertToWorldSpace({(1 - m_anchor.x) * m_size.width, (1 - m_anchor.y) * m_size.height});
+    const Size window = director().getWindowSize();
+    // Too big a bar keeps its left column and its top in view.
+    auto shift = [margin](float from, float to, float limit, bool keepLow) {
+        const float up = std::max(0.0f, margin - from);
+        const float down = std::min(0.0f, limit - margin - to);
+        return keepLow ? (up > 0 ? up : down) : (down < 0 ? down : up);
+    };
+    const Vec2 by{shift(std::min(low.x, high.x), std::max(low.x, high.x), window.width, true),
+                  shift(std::min(low.y, high.y), std::max(low.y, high.y), window.height, false)};
+    if (by.x == 0 && by.y == 0)
+        return;
+    setPosition(parent->convertToNodeSpace(parent->convertToWorldSpace(getPosition()) + by));
 }
 
 CFarmMachineItemCell* CFarmMachineBar::isCollisionItemCell(Vec2 worldPoint) const

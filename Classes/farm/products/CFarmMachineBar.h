@@ -66,6 +66,9 @@ public:
     void setDoubleArrowIsShow(bool show);
     void resetAllItemCells();
 
+    /// Moves the bar, already placed in its parent, by as little as needed to keep it `margin` inside the window.
+    void keepInWindow(float margin);
+
 private:
     engine::Size m_size;
     engine::Vec2 m_anchor;

@@ -8,10 +8,13 @@
 #include "engine/base/Encoding.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Json.h"
+#include "engine/base/Log.h"
 #include "engine/base/Text.h"
 #include "engine/net/HttpClient.h"
 
 #include <fmt/format.h>
+
+#include <limits>
 
 using namespace engine;
 using encoding::escapeUrl;
@@ -83,7 +86,13 @@ void CSendingioSystem::onRewards(std::string_view body)
 {
     if (body.size() > kLongestBareAnswer)
         body = body.substr(1, body.size() - 2);
-    const int total = Record(json::parse(body, "the reward server's answer")).getInt("prizeValue");
+    const int64_t prize = Record(json::parse(body, "the reward server's answer")).getInt64("prizeValue");
+    // Held to the counter's range, such a prize would pay some two billion chips for a broken answer.
+    if (prize > std::numeric_limits<int>::max()) {
+        log::warning("The reward server's prize of {} is beyond any real one", prize);
+        return;
+    }
+    const int total = static_cast<int>(prize);
     const int paid = std::max(getRewardCount(), 0);
     if (total <= paid)
         return;

@@ -2,6 +2,7 @@
 
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "core/GameUtils.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/NotificationCenter.h"
@@ -33,6 +34,11 @@ std::optional<int> findMessage(std::string_view requestID)
 
 // A message
 
+namespace {
+/// In the widths of `GameUtils::generateShowStr`: some 29 letters, or 14 Chinese characters.
+constexpr int kShownNameWidth = 30;
+} // namespace
+
 CFBGiftInfoNode::CFBGiftInfoNode() { addChild(CGameConfig::createNode("ccb/facebook_gift_node.ccbi", this)); }
 
 void CFBGiftInfoNode::bind(SceneBindings& scene)
@@ -49,7 +55,8 @@ void CFBGiftInfoNode::setGiftInfo(std::string_view name, std::string_view descri
                                   std::string_view picturePath, std::string_view requestID)
 {
     m_requestID = requestID;
-    m_labelName->setText(name);
+    // Cut, as in the other lists: a whole long name would shrink to an unreadable size in its row.
+    m_labelName->setText(GameUtils::generateShowStr(name, kShownNameWidth));
     m_labelDes->setText(description);
     showFriendPicture(m_spriteIcon, picturePath);
     m_btnCollect->setVisible(unread);

@@ -3,6 +3,7 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
+#include "core/bridge/GameConfig.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/base/Immortal.h"
 #include "engine/base/Json.h"
@@ -65,6 +66,13 @@ bool fitsLevel(const Record& offer, int level)
     const auto [low, high] = parseRange<int>(offer.getString("LevelRange"));
     return low <= level && level <= high;
 }
+
+/// The host credits the reward as it stands: a downloaded offer of nothing, or of a negative amount, is not sold.
+bool paysSomething(const Record& offer)
+{
+    const int type = offer.getInt("RewardType");
+    return (type == kHostResourceChips || type == kHostResourceGems) && offer.getInt("RewardCount") > 0;
+}
 } // namespace
 
 CIapActivitySystem* CIapActivitySystem::config() { return &immortal<CIapActivitySystem>(); }
@@ -91,12 +99,12 @@ void CIapActivitySystem::reloadData()
 Record CIapActivitySystem::chooseOffer() const
 {
     const int now = CGameConfig::getCurrentTime();
-    if (isSavedActivityValid(now))
+    if (isSavedActivityValid(now) && paysSomething(m_offers.getRecord(getSavedActivityFID())))
         return m_offers.getRecord(getSavedActivityFID());
 
     for (const std::string& fid : m_offers.keys()) {
         const Record offer = m_offers.getRecord(fid);
-        if (fitsPurchaseTotal(offer, CGameConfig::getTotalPayment()) &&
+        if (offer && paysSomething(offer) && fitsPurchaseTotal(offer, CGameConfig::getTotalPayment()) &&
             fitsLevel(offer, CGameData::data()->getLevel()) && isOpen(offer, now))
             return offer;
     }

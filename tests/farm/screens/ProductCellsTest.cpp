@@ -193,6 +193,53 @@ TEST_F(ProductCells, ABarGrowsWithItsProducts)
     }
 }
 
+struct EdgeCase {
+    const char* where;
+    Vec2 place; ///< In the window.
+    bool moves;
+};
+
+TEST_F(ProductCells, ABarNearAnEdgeMovesJustInsideTheWindow)
+{
+    const Size window = director().getWindowSize();
+    const float margin = 24;
+    const EdgeCase cases[] = {
+        {"second column off the left edge", {0.05f * window.width, 0.8f * window.height}, true},
+        {"top above the window", {0.5f * window.width, 1.1f * window.height}, true},
+        {"first column past the right edge", {window.width, 0.8f * window.height}, true},
+        {"well inside", {0.5f * window.width, 0.8f * window.height}, false},
+    };
+    for (const EdgeCase& test : cases) {
+        SCOPED_TRACE(test.where);
+        // A scaled, moved holder, as a screen's body is.
+        Node* holder = addToScene();
+        holder->setScale(0.8f);
+        holder->setPosition(window.width * 0.1f, -window.height * 0.05f);
+        CFarmMachineBar* bar = CFarmMachineBar::create(std::vector{1, 2, 3, 4}, kFarmItemCellEvent);
+        holder->addChild(bar);
+        bar->setPosition(holder->convertToNodeSpace(test.place));
+        bar->keepInWindow(margin);
+
+        const Size size = bar->getContentSize();
+        const Vec2 anchor = bar->getAnchorPoint();
+        const Vec2 low = bar->convertToWorldSpace({-anchor.x * size.width, -anchor.y * size.height});
+        const Vec2 high = bar->convertToWorldSpace({(1 - anchor.x) * size.width, (1 - anchor.y) * size.height});
+        EXPECT_GE(low.x, margin - 0.5f);
+        EXPECT_LE(high.x, window.width - margin + 0.5f);
+        EXPECT_LE(high.y, window.height - margin + 0.5f);
+        if (high.y - low.y < window.height - 2 * margin)
+            EXPECT_GE(low.y, margin - 0.5f);
+        for (const auto& cell : bar->getItemCells()) {
+            const Vec2 centre = bar->convertToWorldSpace(cell->getPosition());
+            EXPECT_GT(centre.x, margin);
+            EXPECT_LT(centre.x, window.width - margin);
+        }
+        const Vec2 now = holder->convertToWorldSpace(bar->getPosition());
+        EXPECT_EQ(distance(now, test.place) > 0.5f, test.moves);
+        holder->removeFromParent();
+    }
+}
+
 TEST_F(ProductCells, WhatABarLetsDragDependsOnItsKind)
 {
     setStock(1, 0);

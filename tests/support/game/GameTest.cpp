@@ -55,8 +55,12 @@ GameTest::GameTest()
         std::sscanf(wanted, "%fx%f", &size.width, &size.height);
 
     std::string problem;
-    m_session = desktop::Session::open(
-        {.size = size, .seed = kSeed, .now = clock::parseLocalTime(kStartTime), .virtualTime = true}, problem);
+    m_session = desktop::Session::open({.size = size,
+                                        .seed = kSeed,
+                                        .now = clock::parseLocalTime(kStartTime),
+                                        .virtualTime = true,
+                                        .instantNetwork = true},
+                                       problem);
     if (!m_session)
         giveUp(problem);
 
