@@ -1,11 +1,11 @@
 #include "BeatMoleGame/CBeatMoleLogic.h"
 
 #include "core/GameUtils.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 /// A hit mole sinks in this share of its life, less a moment.
@@ -112,7 +112,7 @@ void CBeatMoleLogic::generateRandomMole(int count, float life)
 {
     count = std::clamp(count, 0, getEmpty_HoleNumber());
     m_newMoles.assign(count, -1);
-    engine::Random::rules().reseed(std::time(nullptr));
+    engine::Random::rules().reseed(engine::clock::nowSeconds());
     for (int& entry : m_newMoles) {
         int hole = 0;
         do {

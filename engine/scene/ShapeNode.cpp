@@ -6,8 +6,10 @@ namespace engine {
 
 void ShapeNode::addPolygon(std::span<const Vec2> corners, Color color, uint8_t opacity)
 {
-    for (size_t i = 2; i < corners.size(); ++i)
-        m_triangles.push_back({corners[0], corners[i - 1], corners[i], color, opacity});
+    for (size_t i = 2; i < corners.size(); i += 2) {
+        const Vec2 last = corners[std::min(i + 1, corners.size() - 1)];
+        m_pieces.push_back({{corners[0], corners[i - 1], corners[i], last}, color, opacity});
+    }
 }
 
 void ShapeNode::addRect(const Rect& rect, Color color, uint8_t opacity) { addPolygon(cornersOf(rect), color, opacity); }
@@ -25,10 +27,11 @@ void ShapeNode::addCircle(Vec2 center, float radius, Color color, uint8_t opacit
 void ShapeNode::draw(DrawList& list, const DrawState& state)
 {
     const Transform& toWorld = state.toWorld;
-    for (const auto& [a, b, c, color, opacity] : m_triangles) {
-        list.addTriangle(
+    for (const auto& [corners, color, opacity] : m_pieces) {
+        const auto& [a, b, c, d] = corners;
+        list.addQuad(
             {.color = modulate(color, state.color), .opacity = modulate(opacity, state.opacity), .gray = isGray()},
-            {toWorld.apply(a), toWorld.apply(b), toWorld.apply(c)});
+            {toWorld.apply(a), toWorld.apply(b), toWorld.apply(c), toWorld.apply(d)});
     }
 }
 

@@ -588,8 +588,11 @@ void CLobbyLayer::onTown()
         CLoadingLayer::showWithNexSceneType(kNextSceneTown);
         return;
     }
-    CResDialogLayer::showDialog({kResTypeFarmCoins, kTownPriceInNotice}, {}, Callback(this, [this] { onOpenTown(); }),
-                                false, CGameConfig::getLocalizedString("train station"));
+    const auto localized = CGameConfig::getLocalizedString;
+    const std::string notice =
+        localized(fmt::sprintf("%s %s %s", localized("Unlock"), localized("train station"), localized("with coins.")));
+    CResDialogLayer::showDialog(notice, {{kResTypeFarmCoins, kTownPriceInNotice}}, {},
+                                Callback(this, [this] { onOpenTown(); }));
 }
 
 void CLobbyLayer::onOpenTown() { train_station::onOpenTown(); }

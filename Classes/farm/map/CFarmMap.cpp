@@ -494,16 +494,21 @@ void CFarmMap::onClick(Vec2 location)
     if (CFarmLayer* farm = CFarmLayer::getInstance())
         farm->closeFarmMachineLayer(nullptr);
     const std::vector<Ref<Node>> objects = m_sortedObjects;
+    // A building's nameplate lies over the map and wins over whatever stands below it.
+    CFarmObject* tapped = nullptr;
     for (const Ref<Node>& node : objects) {
         auto* building = dynamic_cast<CFarmBuilding*>(node.get());
         if (building && building->isCollisionBuildingNameplate(location)) {
+            tapped = building;
             building->popStarLevelLayer();
-            return;
+            break;
         }
     }
-    CFarmObject* tapped = objectAt(location);
-    if (tapped)
-        tapped->executeFunc(location);
+    if (!tapped) {
+        tapped = objectAt(location);
+        if (tapped)
+            tapped->executeFunc(location);
+    }
     for (const Ref<Node>& node : objects) {
         auto* object = dynamic_cast<CFarmObject*>(node.get());
         if (object && object != tapped)

@@ -308,10 +308,14 @@ void CFarmLayer::reviseFarmMachineLayer()
     if (!panel || !panel->getFarmMachine())
         return;
     // The panel stays inside the window; the map brings the machine to where the panel now expects it.
-    const Vec2 target = panel->revisePos();
-    const Vec2 correction = target - machineCentre(*panel->getFarmMachine());
-    if (CFarmScrollMap* scroll = m_map ? m_map->getScrollMap() : nullptr)
-        scroll->setContentOffsetInDuration(scroll->getContentOffset() + correction, kPanelScrollSeconds);
+    CFarmScrollMap* scroll = m_map ? m_map->getScrollMap() : nullptr;
+    if (!scroll)
+        return;
+    // The content offset is measured where the container stands, so the way to go is measured there too.
+    const Node* space = scroll->getContainer()->getParent();
+    const Vec2 correction = space->convertToNodeSpace(panel->revisePos()) -
+                            space->convertToNodeSpace(machineCentre(*panel->getFarmMachine()));
+    scroll->setContentOffsetInDuration(scroll->getContentOffset() + correction, kPanelScrollSeconds);
 }
 
 // The tutorial

@@ -104,8 +104,8 @@ void CGameGuideLayer::clipLayer()
     const Vec2 offset = getHoleOffset(w);
     ShapeNode* stencil = ShapeNode::create();
     if (shape == kRectangle) {
+        // A rectangle is laid out on the overlay itself, wherever the target stands.
         stencil->addRect({offset, {w, h}});
-        stencil->setPosition(hasTarget() ? convertToNodeSpace(m_target->getWorldPosition()) : Vec2{});
     } else {
         std::vector<Vec2> circle;
         circle.reserve(kCirclePoints);

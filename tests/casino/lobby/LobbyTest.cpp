@@ -191,7 +191,8 @@ TEST_F(Lobby, TheTownOpensAtLevel105ForItsPrice)
     EXPECT_EQ(data()->getFarmCoins(), 30000);
 
     changeSave(R"({"level": "105", "farmcoins": "5000", "gems": "5000"})");
-    ASSERT_TRUE(play("wait 1 \n tap onTown \n wait 1 \n tap onOk \n wait 1 \n expect text m_labelResNum 15,000"));
+    ASSERT_TRUE(play("wait 1 \n tap onTown \n wait 1 \n expect text m_labelDes Unlock train station with coins. \n "
+                     "tap onOk \n wait 1 \n expect text m_labelResNum 15,000"));
     const int price = CGameConfig::getCostGemsWithFarmCoins(15000);
     tapTwiceInOneFrame("onUseGems");
     EXPECT_EQ(data()->getFarmCoins(), 0);

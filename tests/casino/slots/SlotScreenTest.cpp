@@ -397,7 +397,8 @@ TEST_P(AutoSpin, AutomaticSpinsNeverStallAndBalanceToTheChip)
              ++i) {
             step(6);
             dismissPopups();
-            // A bonus game leaves the machine; the screen that it returns to starts the next round.
+            // A bonus game leaves the machine; the screen that it returns to goes on with free spins that were under
+            // way, and otherwise starts the next round.
             if (shown("CSelectGameLayer")) {
                 ASSERT_TRUE(until(bonusGameShown));
                 ASSERT_TRUE(play("await gone CLoadingLayer"));
@@ -405,7 +406,6 @@ TEST_P(AutoSpin, AutomaticSpinsNeverStallAndBalanceToTheChip)
                 ASSERT_TRUE(play("await shown CGameLayer \n await gone CLoadingLayer"));
                 dismissPopups();
                 screen = CGameLayer::getInstance();
-                break;
             }
         }
         ASSERT_EQ(screen->getSpinState(), CSlotScreen::kSpinIdle) << "stalled after " << paidSpins << " spins";

@@ -237,6 +237,18 @@ TEST_F(Pixels, MoreQuadsThanIndicesCanNameAreAllDrawn)
     EXPECT_EQ(seen(), Rows{"RB"}) << "the next frame starts from the first quad again";
 }
 
+TEST_F(Pixels, APolygonIsFilledWhetherItHasAnOddOrAnEvenNumberOfCorners)
+{
+    open({4, 4});
+    ShapeNode* shapes = put(ShapeNode::create());
+    const std::array<Vec2, 5> five{{{0, 0}, {2, 0}, {4, 0}, {4, 2}, {0, 2}}};
+    const std::array<Vec2, 6> six{{{0, 2}, {2, 2}, {4, 2}, {4, 4}, {2, 4}, {0, 4}}};
+    shapes->addPolygon(five, kRed);
+    shapes->addPolygon(six, kGreen);
+
+    EXPECT_EQ(seen(), (Rows{"GGGG", "GGGG", "RRRR", "RRRR"}));
+}
+
 TEST_F(Pixels, ATranslucentShadeDarkensWhatLiesBelow)
 {
     open({4, 1});

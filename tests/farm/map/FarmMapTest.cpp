@@ -1,8 +1,10 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/bridge/SNSGameHelper.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/tilemap/TileMap.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "farm/machines/CFarmMachineSystem.h"
@@ -19,6 +21,7 @@
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/dialogs/CResDialogLayer.h"
+#include "ui/guide/CGameGuideSystem.h"
 #include "ui/neanim/NEAnimNode.h"
 
 using namespace engine;
@@ -288,6 +291,128 @@ TEST_F(FarmMap, AConstructionUnderWayAtOpeningCountsDown)
     skip(400);
     wait(1.5);
     EXPECT_EQ(buildingStatus(kDairy), kBuildingStatusBuilt);
+}
+
+TEST(FarmDepth, LowerObjectsDrawInFrontAndAreTestedFirst)
+{
+    struct Case {
+        const char* what;
+        std::vector<Vec2> positions;
+        std::vector<int> frontToBack;
+    };
+    const Case cases[] = {
+        {"lower in front", {{0, 50}, {0, 10}, {0, 30}}, {1, 2, 0}},
+        {"on one line the smaller x in front", {{30, 20}, {10, 20}, {20, 20}}, {1, 2, 0}},
+        {"height before x", {{0, 40}, {90, 10}, {50, 40}, {10, 10}}, {3, 1, 0, 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<Ref<Node>> nodes;
+        for (Vec2 position : c.positions) {
+            nodes.push_back(engine::create<Node>());
+            nodes.back()->setPosition(position);
+        }
+        std::vector<Ref<Node>> sorted = nodes;
+        CFarmMap::sortObjectsDisplay(sorted, 5);
+        std::vector<int> order;
+        for (const Ref<Node>& node : sorted)
+            order.push_back(static_cast<int>(std::ranges::find(nodes, node) - nodes.begin()));
+        EXPECT_EQ(order, c.frontToBack);
+        // The one tested first for taps is also the one drawn on top, all above the map's own z-order.
+        for (size_t i = 1; i < sorted.size(); ++i)
+            EXPECT_GT(sorted[i - 1]->getZOrder(), sorted[i]->getZOrder());
+        EXPECT_EQ(sorted.back()->getZOrder(), 6);
+    }
+}
+
+TEST(FarmCollision, RectanglesAreKeptFromTheOriginOfTheirTypeAndReadOnce)
+{
+    const auto object = [](std::initializer_list<std::pair<std::string_view, Value>> properties) {
+        Ref<Dictionary> entry = Dictionary::create();
+        for (const auto& [key, value] : properties)
+            entry->set(key, value);
+        return entry;
+    };
+    const auto collisionMap = [&](double originX) {
+        TileObjectGroup origins{"collisionBuildings", {object({{"type", 500}, {"x", originX}, {"y", 200.0}})}};
+        TileObjectGroup rects{
+            "collisionRects",
+            {object({{"buildingType", 500}, {"x", 110.0}, {"y", 210.0}, {"width", 30.0}, {"height", 40.0}}),
+             object({{"buildingType", 500}, {"x", 90.0}, {"y", 250.0}, {"width", 10.0}, {"height", 10.0}}),
+             // No origin for this type: its rectangle stands as drawn.
+             object({{"buildingType", 501}, {"x", 5.0}, {"y", 6.0}, {"width", 7.0}, {"height", 8.0}})}};
+        return makeRef<TileMap>(TileGrid{4, 4, {64, 32}}, std::vector{origins, rects});
+    };
+    const Size frame = director().getFrameSize();
+    const Size window = director().getWindowSize();
+    // Only the dense tablet doubles the file's points.
+    for (const auto& [screen, s] : {std::pair{Size{1136, 640}, 1.0f}, {Size{2048, 1536}, 2.0f}}) {
+        SCOPED_TRACE(s);
+        director().setFrameSize(screen);
+        director().setDesignSize(screen);
+        CFarmObject::resetObjectCollisionRects();
+        CFarmObject::initObjectCollisionRects(collisionMap(100));
+        CFarmObject::initObjectCollisionRects(collisionMap(0));
+
+        const std::vector<Rect>* rects = CFarmObject::getObjectCollisionRects(500);
+        ASSERT_NE(rects, nullptr);
+        EXPECT_EQ(*rects,
+                  (std::vector<Rect>{{{10 * s, 10 * s}, {30 * s, 40 * s}}, {{-10 * s, 50 * s}, {10 * s, 10 * s}}}));
+        ASSERT_NE(CFarmObject::getObjectCollisionRects(501), nullptr);
+        EXPECT_EQ(CFarmObject::getObjectCollisionRects(501)->front(), (Rect{{5 * s, 6 * s}, {7 * s, 8 * s}}));
+        EXPECT_EQ(CFarmObject::getObjectCollisionRects(502), nullptr);
+    }
+    director().setFrameSize(frame);
+    director().setDesignSize(window);
+    CFarmObject::resetObjectCollisionRects();
+}
+
+TEST_F(FarmMap, APressedObjectIsYellowOnlyWhileOneFingerHoldsIt)
+{
+    openFarm("");
+    const Vec2 at = drive::locate("object:2").value();
+    const CFarmObject& warehouse = object(2);
+    const Color own = warehouse.getSprite()->getColor();
+    const auto pressed = [&] {
+        return warehouse.getStatus() == kFarmObjectPressed && warehouse.getSprite()->getColor() == Color{255, 255, 0};
+    };
+
+    touchDispatcher().touchBegan(0, at);
+    EXPECT_TRUE(pressed());
+    touchDispatcher().touchBegan(1, at + Vec2{200, 0});
+    EXPECT_FALSE(pressed()) << "a second finger starts a pinch";
+    touchDispatcher().touchEnded(1, at + Vec2{200, 0});
+    touchDispatcher().touchEnded(0, at);
+    EXPECT_EQ(warehouse.getSprite()->getColor(), own);
+
+    // A finger the system takes away leaves nothing pressed, and the next one presses again.
+    touchDispatcher().touchBegan(2, at);
+    touchDispatcher().touchCancelled(2);
+    EXPECT_FALSE(pressed());
+    EXPECT_EQ(warehouse.getSprite()->getColor(), own);
+    touchDispatcher().touchBegan(3, at);
+    EXPECT_TRUE(pressed());
+    touchDispatcher().touchCancelled(3);
+}
+
+TEST_F(FarmMap, TheFirstFarmStepShowsItsBuildingAtOnceAndKeepsTheMapStill)
+{
+    CGameConfig::setIsCloseGameGuide(false);
+    startRules("");
+    CGameGuideSystem* guide = CGameGuideSystem::config();
+    guide->setGameGuideStatusWithFID(41, kGuideOpen);
+    director().replaceScene(Scene::create(CFarmLayer::create("normal")));
+    runFrames(1);
+
+    const Size window = director().getWindowSize();
+    const Vec2 shown = map().getContainer()->convertToWorldSpace(object(11).getPosition());
+    EXPECT_NEAR(shown.x, window.width * 0.5f, 1);
+    EXPECT_NEAR(shown.y, window.height * 0.4f, 1);
+    EXPECT_NE(guide->getGuideLayer(), nullptr);
+
+    // Past the opening of the farm the map still waits for the step.
+    wait(1);
+    EXPECT_FALSE(map().getIsCanMove());
 }
 
 TEST_F(FarmMap, HidingTwiceBringsTheFrameBackEvenInMidMove)

@@ -105,6 +105,17 @@ TEST_F(MachinePanel, ASlowDragQueuesAProductAndATapOnlyShowsWhatItTakes)
     EXPECT_EQ(waiting(), 2u);
 }
 
+TEST_F(MachinePanel, TheMapBringsTheMachineToWhereThePanelWantsIt)
+{
+    CFarmMachineLayer* panel = open(kStocked);
+    ASSERT_NE(panel, nullptr);
+    wait(0.5);
+    const Vec2 middle = CFarmMap::getInstance()->getFarmObject(kBakery)->getSprite()->getWorldBoundingBox().center();
+    const Vec2 wanted = panel->revisePos();
+    EXPECT_NEAR(middle.x, wanted.x, 1);
+    EXPECT_NEAR(middle.y, wanted.y, 1);
+}
+
 TEST_F(MachinePanel, AFullQueueRefusesUntilAPlaceIsBoughtOnce)
 {
     CFarmMachineLayer* panel = open(R"({"level": "20", "gems": "50",

@@ -114,7 +114,6 @@ TEST_F(GuideOverlay, ATargetThatLeavesTheSceneStillGetsItsGemsButNoArrow)
         tapAt({10, 10});
         EXPECT_EQ(CGameData::data()->getGems(), before + gems) << fid;
         runSeconds(2);
-        break;
     }
 }
 
