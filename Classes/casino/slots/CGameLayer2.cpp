@@ -222,6 +222,13 @@ void CGameLayer2::onSpinStarted()
     m_specialColumns = {};
 }
 
+void CGameLayer2::onNewCell(SpinTableCell* cell)
+{
+    // Nothing goes to the warehouse from this machine: a product only lights up.
+    if (cell->getCellType() == kCellProduct)
+        cell->showBonusEffect(true, false);
+}
+
 void CGameLayer2::columnSpinOver(SpinTable* table, int column)
 {
     for (int type = kCellSpecial1; type <= kCellSpecial3; ++type)

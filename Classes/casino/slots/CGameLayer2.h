@@ -55,6 +55,7 @@ private:
     CLineLayer* createLineLayer(engine::Size frame) override;
     void decorateCell(SpinTableCell* cell) override;
     void onSpinStarted() override;
+    void onNewCell(SpinTableCell* cell) override;
     void showFreeSpinEffect() override { showFreeSpinFrame("free_spin_frame_2.png", {0.48f, 0.51f}); }
     void showBetDescLayer(bool up) override;
     void onTaskShown() override;
