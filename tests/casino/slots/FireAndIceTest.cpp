@@ -259,6 +259,24 @@ TEST_F(FireAndIce, AProductOnTheReelsLightsUpAndNeverReachesTheWarehouse)
     EXPECT_EQ(CWarehouseSystem::config()->getResNumWithFID(fid), stored);
 }
 
+TEST_F(FireAndIce, TheDevelopersToolsSpinOnlyWhileTheReelsWait)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer2* screen = enterMachine();
+    ASSERT_TRUE(screen);
+    const int spins = machine().getSpinNum();
+    screen->onSpinDebugInput();
+    ASSERT_TRUE(play("expect shown CSpinDebugEditBox \n tap onStartSpin \n expect gone CSpinDebugEditBox"));
+    EXPECT_EQ(machine().getSpinNum(), spins + 1);
+    screen->onSpinDebugEditBoxStart();
+    EXPECT_EQ(machine().getSpinNum(), spins + 1);
+    waitUntilIdle(*screen);
+
+    const int level = CGameData::data()->getLevel();
+    screen->onSpinDebugWithType(13);
+    EXPECT_EQ(CGameData::data()->getLevel(), level + 1);
+}
+
 TEST_F(FireAndIce, ASaveThatArrivesDuringASpinLeavesTheScreenWorking)
 {
     startGameWithoutTutorial(kRich);
