@@ -251,12 +251,13 @@ void CLobbyLayer::updatePerSecond()
 
 void CLobbyLayer::updateBonusTime()
 {
-    const int since = CGameConfig::getCurrentTime() - CGameData::data()->freeBonusTime;
+    // 64 bits: a damaged save may hold any stamp at all.
+    const int64_t since = int64_t{CGameConfig::getCurrentTime()} - CGameData::data()->freeBonusTime;
     if (since < Free_Bonus_Time_Count) {
         m_canCollect = false;
         m_btnBonus->setVisible(false);
         m_labelCollectBonus->setVisible(true);
-        const int left = Free_Bonus_Time_Count - since;
+        const int64_t left = Free_Bonus_Time_Count - since;
         m_labelCollectBonus->setText(fmt::format("{:02}:{:02}", left / kSecondsPerMinute % 60, left % 60));
         m_spriteBonusBg->setPicture("lobby_bonus_time0.png");
         return;
@@ -264,7 +265,7 @@ void CLobbyLayer::updateBonusTime()
     m_canCollect = true;
     m_btnBonus->setVisible(true);
     m_labelCollectBonus->setVisible(false);
-    const int hours = std::min(since / kSecondsPerHour, kSparkleHours);
+    const int hours = std::min<int64_t>(since / kSecondsPerHour, kSparkleHours);
     m_spriteBonusBg->setPicture(fmt::format("lobby_bonus_time{}.png", hours));
     if (hours == kSparkleHours && !m_sparkleShown) {
         m_sparkleShown = true;
@@ -279,10 +280,10 @@ void CLobbyLayer::onCollectBouns()
     if (!m_canCollect)
         return;
     CGameData* data = CGameData::data();
-    const int since = CGameConfig::getCurrentTime() - data->freeBonusTime;
+    const int64_t since = int64_t{CGameConfig::getCurrentTime()} - data->freeBonusTime;
     const int64_t amount = CGameData::getFreeBonusWithLevel(data->getLevel(), since);
     CDataCollectSystem::umEvent("SpecialBounsEvent",
-                                fmt::format("{}Hour", std::min(since / kSecondsPerHour, kSparkleHours)), 1);
+                                fmt::format("{}Hour", std::min<int64_t>(since / kSecondsPerHour, kSparkleHours)), 1);
     // The clock goes back first, so that a second tap in the same moment finds nothing to collect.
     data->resetFreeBonusTime();
     m_canCollect = false;

@@ -177,6 +177,8 @@ void CGameLayer::onEnter()
     CGameGuideSystem* guide = CGameGuideSystem::config();
     guide->checkForAddGameGuide(kGuideFirstSpin, m_btnSpin);
     guide->checkForAddGameGuide(kGuideSpinAgain, m_btnSpin);
+    // A player who left with the orders still to open is pointed at them again, now that the button is on screen.
+    guide->checkForAddGameGuide(kGuideOrder, m_btnOrder);
     guide->checkForSlotMachineNoOrder(this);
     if (!CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
         m_btnTask->setEnabled(false);

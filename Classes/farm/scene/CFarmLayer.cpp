@@ -173,7 +173,7 @@ void CFarmLayer::onMusicStateUpdate(bool on)
 
 void CFarmLayer::updateBonusTime(float /*seconds*/)
 {
-    const int64_t elapsed = CGameConfig::getCurrentTime() - CGameData::data()->freeBonusTime;
+    const int64_t elapsed = int64_t{CGameConfig::getCurrentTime()} - CGameData::data()->freeBonusTime;
     if (elapsed < Free_Bonus_Time_Count) {
         if (m_btnBonus)
             m_btnBonus->setVisible(false);
@@ -209,7 +209,7 @@ void CFarmLayer::onCollectBouns()
     if (!m_bonusReady)
         return;
     CGameData* data = CGameData::data();
-    const int64_t elapsed = CGameConfig::getCurrentTime() - data->freeBonusTime;
+    const int64_t elapsed = int64_t{CGameConfig::getCurrentTime()} - data->freeBonusTime;
     const int64_t amount = CGameData::getFreeBonusWithLevel(data->getLevel(), elapsed);
     // The clock moves on first, so that a second press finds nothing ready.
     data->resetFreeBonusTime();

@@ -208,8 +208,6 @@ void CFarmPlayerShop::initShopSlots()
                            0.74f * page.height - static_cast<float>(i % 2) * 0.525f * page.height);
         m_nodePage->addChild(stall);
         m_slots.emplace_back(stall);
-        if (i == 0)
-            CGameGuideSystem::config()->checkForAddGameGuide(kGuideStall, stall->getClickSlotButton());
     }
     updateSlots();
 }
@@ -230,7 +228,13 @@ void CFarmPlayerShop::show()
     m_layerBG->setOpacity(0);
     m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
     m_layerContainer->setScale(0.4f);
-    m_layerContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
+    // The tutorial's overlay leaves a hole where the first stall stands as it opens, so it waits until the window
+    // has popped in and the stall is on the screen, where it stays.
+    m_layerContainer->runAction(sequence(easeElasticOut(scaleTo(1, 1), 1), call(Callback(this, [this] {
+                                             if (!m_slots.empty() && !m_closing)
+                                                 CGameGuideSystem::config()->checkForAddGameGuide(
+                                                     kGuideStall, m_slots.front()->getClickSlotButton());
+                                         }))));
     CGameConfig::playSoundWithName("carte.mp3");
 }
 

@@ -4,6 +4,7 @@
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/controls/MyControlStepper.h"
+#include "ui/guide/CGameGuideSystem.h"
 #include "ui/popups/RunningScene.h"
 
 using namespace engine;
@@ -139,3 +140,15 @@ TEST_F(PlayerShopScreens, AProductIsChosenByATapAndPutOnSale)
 }
 
 } // namespace
+
+TEST_F(PlayerShopScreens, TheTutorialLetsTheFirstStallBeTappedOnceTheShopHasOpened)
+{
+    // The step before has sent the player in, so the shop points at the first stall.
+    std::string guided(kShop);
+    guided.insert(1, R"("gameGuideData": {"35": {"status": "2", "isCompleteSingle": "1"}}, )");
+    CFarmPlayerShop* window = open(guided);
+    ASSERT_TRUE(play("await shown CGameGuideLayer \n wait 1.5"));
+    tapAt(stall(*window, 0));
+    ASSERT_TRUE(play("wait 0.3 \n expect shown CFarmPlayerShopSale \n expect gone CGameGuideLayer"));
+    EXPECT_EQ(CGameGuideSystem::config()->getGameGuideStatusWithFID(36), kGuideDone);
+}
