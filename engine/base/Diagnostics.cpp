@@ -25,4 +25,6 @@ int badResourceCount() { return badResources; }
 
 int failedBindingCount() { return failedBindings; }
 
+void resetCounts() { badResources = failedBindings = 0; }
+
 } // namespace engine::diagnostics

@@ -14,4 +14,7 @@ void reportFailedBinding(std::string_view file, std::string_view name, std::stri
 int badResourceCount();
 int failedBindingCount();
 
+/// Starts both counts again from 0, as a new run of the game would.
+void resetCounts();
+
 } // namespace engine::diagnostics

@@ -64,14 +64,15 @@ struct DrawAnswer {
     void (*native)(std::string_view);
     const char* text;
     bool spends;
+    bool alerts;
 };
 
 const DrawAnswer kDrawAnswers[] = {
-    {"won level 2", natives::doLotterySucceedNative, R"({"awardlevel": 2})", true},
-    {"unreadable", natives::doLotterySucceedNative, "not json", false},
-    {"no level", natives::doLotterySucceedNative, R"({"level": 2})", false},
-    {"level 11", natives::doLotterySucceedNative, R"({"awardlevel": 11})", false},
-    {"failed", natives::doLotteryFailedNative, "", false},
+    {"won level 2", natives::doLotterySucceedNative, R"({"awardlevel": 2})", true, true},
+    {"unreadable", natives::doLotterySucceedNative, "not json", false, false},
+    {"no level", natives::doLotterySucceedNative, R"({"level": 2})", false, false},
+    {"level 11", natives::doLotterySucceedNative, R"({"awardlevel": 11})", false, true},
+    {"failed", natives::doLotteryFailedNative, "", false, true},
 };
 
 TEST_F(LotteryScreens, EachDrawAnswerLiftsTheCoverAndSpendsATicketOnlyForAWin)
@@ -106,7 +107,8 @@ TEST_F(LotteryScreens, EachDrawAnswerLiftsTheCoverAndSpendsATicketOnlyForAWin)
                 EXPECT_EQ(wheel->getSpinState(), WheelSpin::kIdle);
                 // Level 2 stops at segment 5, half a turn round; a refused draw leaves the wheel where it was.
                 EXPECT_NEAR(std::fmod(wheel->getWheel()->getRotation() + 360, 360), answer.spends ? 180 : 0, 0.01);
-                EXPECT_TRUE(shown("CGameAlert")); // the prize, or why there is none
+                // The prize, why there is none, or nothing for an answer that names no level.
+                EXPECT_EQ(shown("CGameAlert") != nullptr, answer.alerts);
             }
             clearScreens();
         }

@@ -142,7 +142,7 @@ void CGameLayer::bind(SceneBindings& scene)
     scene.member("m_nodeWarehouse", m_nodeWarehouse);
     scene.member("m_btnOrder", m_btnOrder);
     scene.onTap("onOrder", this, &CGameLayer::onOrder);
-    scene.onTap("onSpinDebugMenu", this, &CGameLayer::onSpinDebugMenu);
+    scene.onTap("onSpinDebugMenu", [this] { onSpinDebugMenu(); });
 }
 
 SpinTable* CGameLayer::createTable(Size frame)
@@ -257,7 +257,6 @@ void CGameLayer::columnSpinOver(SpinTable* table, int column)
 
 void CGameLayer::spinOverShowResult(SpinTable* table)
 {
-    m_debugSpinType = 0;
     CGameGuideSystem* guide = CGameGuideSystem::config();
     if (guide->isOpen(kGuideOrder)) {
         const bool enabled = m_btnOrder->isEnabled();
@@ -591,34 +590,6 @@ void CGameLayer::onOrder()
     COrdersLayer* board = COrdersLayer::create();
     board->setOrderLayerDelegate(this);
     director().getRunningScene()->addChild(board);
-}
-
-void CGameLayer::onSpinDebugMenu() { CSpinDebugLayer::showSpinDebugLayerWithDelegate(this); }
-
-void CGameLayer::onSpinDebugWithType(int type)
-{
-    if (m_spinState != kSpinIdle)
-        return;
-    CGameData* data = CGameData::data();
-    switch (type) {
-    case 11: CGuessWhereIs::create()->simulateResult(10000); break;
-    case 12: CWateringLogic::config()->caculateAverageValue(10000); break;
-    case 13:
-    case 14:
-        for (int i = type == 13 ? 1 : 10; i > 0; --i)
-            data->levelUp();
-        updateExp();
-        break;
-    case 15:
-        data->addExp(data->getExpWithLevel(data->getLevel() + 1));
-        updateExp();
-        break;
-    case 16: CFarmMachineSystem::config()->upMachineStarLevel(data->getSlotMachineFID()); break;
-    default:
-        m_debugSpinType = type;
-        onSpin();
-        break;
-    }
 }
 
 // Badges and guides

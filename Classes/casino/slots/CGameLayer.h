@@ -1,6 +1,5 @@
 #pragma once
 
-#include "casino/debug/CSpinDebugLayer.h"
 #include "casino/slots/CAutoSpinNode.h"
 #include "casino/slots/CBetDesc.h"
 #include "casino/slots/CSlotScreen.h"
@@ -18,7 +17,6 @@ class CWarehouseNode;
 class CGameLayer : public CSlotScreen,
                    public GuidedSlotScreen,
                    public COrderLayerDelegate,
-                   public CSpinDebugDelegate,
                    public OpenInstance<CGameLayer> {
 public:
     static CGameLayer* createLayer() { return engine::create<CGameLayer>(); }
@@ -47,10 +45,6 @@ public:
     void checkForGameGuideClickWarehouse();
     void onOrderUpdate() override { updateOrderButtonState(); }
 
-    /// Developers' test actions, only while the reels wait.
-    void onSpinDebugWithType(int type) override;
-    int getDebugSpinType() const { return m_debugSpinType; }
-
     void onEnter() override;
 
 private:
@@ -70,7 +64,6 @@ private:
 
     // Buttons
     void onOrder();
-    void onSpinDebugMenu();
     void showBetDescLayer(bool up) override;
     void onBetRaised() override;
     void onAutoSpinShown() override;
@@ -107,6 +100,4 @@ private:
     int m_special = 0;
     int m_toolFID = 0;
     bool m_guideAllowed = true;
-    /// The spin type that the debug menu forces on the next spin, until its result.
-    int m_debugSpinType = 0;
 };

@@ -129,9 +129,8 @@ void CGameLayer2::bind(SceneBindings& scene)
     bindShared(scene);
     scene.member("m_spriteProgressBg", m_spriteProgressBg);
     scene.member("m_btnSpinDebugInput", m_btnSpinDebugInput);
-    // The developers' typed-cell box is left out of this build; its button stays hidden.
-    scene.onTap("onSpinDebugMenu", [] {});
-    scene.onTap("onSpinDebugInput", [] {});
+    scene.onTap("onSpinDebugMenu", [this] { onSpinDebugMenu(); });
+    scene.onTap("onSpinDebugInput", this, &CGameLayer2::onSpinDebugInput);
 }
 
 SpinTable* CGameLayer2::createTable(Size frame)
@@ -220,6 +219,13 @@ void CGameLayer2::onSpinStarted()
 {
     m_specialReward = 0;
     m_specialColumns = {};
+}
+
+void CGameLayer2::onNewCell(SpinTableCell* cell)
+{
+    // Nothing goes to the warehouse from this machine: a product only lights up.
+    if (cell->getCellType() == kCellProduct)
+        cell->showBonusEffect(true, false);
 }
 
 void CGameLayer2::columnSpinOver(SpinTable* table, int column)
@@ -655,6 +661,22 @@ void CGameLayer2::showBetDescLayer(bool up)
     }
     m_betDesc->setContentAndTitle(getSpinProgressHintSpriteName(1, getCurSpinProgressType()), "bet_des_title.png", up,
                                   kBetTipsScale);
+}
+
+void CGameLayer2::onSpinDebugInput()
+{
+    // One box for the visit, so that what was typed stays for the next spin.
+    if (!m_debugEditBox)
+        m_debugEditBox = CSpinDebugEditBox::createLayer();
+    m_debugEditBox->setDelegate(this);
+    if (!m_debugEditBox->getParent())
+        addChild(m_debugEditBox, kBetTipsZ + 1);
+}
+
+void CGameLayer2::onSpinDebugEditBoxStart()
+{
+    if (m_spinState == kSpinIdle && !m_table->isSpinning())
+        onSpin();
 }
 
 void CGameLayer2::onTaskShown() { CGameGuideSystem::config()->completeGameGuide(kGuideTask); }

@@ -12,7 +12,7 @@
 /// The slot machine of the fire-and-ice machine: five reels of four rows, diamonds that pay a multiple of the bet,
 /// and a meter that fills with fire after a line win and with ice after a spin without one. Seven fire steps pay
 /// gems, seven ice steps ten free spins at their average bet.
-class CGameLayer2 : public CSlotScreen, public OpenInstance<CGameLayer2> {
+class CGameLayer2 : public CSlotScreen, public CSpinDebugEditBoxDelegate, public OpenInstance<CGameLayer2> {
 public:
     static constexpr int kRows = 4;
     static constexpr int kColumns = 5;
@@ -49,12 +49,17 @@ public:
 
     void onEnter() override;
 
+    /// The developers' typed-cell box; its spin starts only while the reels wait.
+    void onSpinDebugInput();
+    void onSpinDebugEditBoxStart() override;
+
 private:
     void bind(engine::SceneBindings& scene) override;
     SpinTable* createTable(engine::Size frame) override;
     CLineLayer* createLineLayer(engine::Size frame) override;
     void decorateCell(SpinTableCell* cell) override;
     void onSpinStarted() override;
+    void onNewCell(SpinTableCell* cell) override;
     void showFreeSpinEffect() override { showFreeSpinFrame("free_spin_frame_2.png", {0.48f, 0.51f}); }
     void showBetDescLayer(bool up) override;
     void onTaskShown() override;
@@ -89,6 +94,7 @@ private:
     engine::Ref<engine::Sprite> m_spriteProgressBg;
     engine::Ref<engine::MenuItem> m_btnSpinDebugInput;
     engine::Ref<CBetDesc2> m_betDesc;
+    engine::Ref<CSpinDebugEditBox> m_debugEditBox;
 
     int64_t m_specialReward = 0;
     std::array<int, 3> m_specialColumns{};

@@ -1,7 +1,9 @@
 #include "casino/slots/CSlotScreen.h"
 
+#include "WateringGame/CWateringLogic.h"
 #include "casino/achievements/CAchievementLayer.h"
 #include "casino/achievements/CAchievementSystem.h"
+#include "casino/guesswhereis/CGuessWhereIs.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/popups/CPaytableLayer.h"
@@ -19,6 +21,7 @@
 #include "events/taskchain/CTaskDailySystem.h"
 #include "events/tasks/CTasksActivitySystem.h"
 #include "farm/buildings/CFarmBuildSystem.h"
+#include "farm/machines/CFarmMachineSystem.h"
 #include "ui/GameUtilsUi.h"
 
 #include <fmt/format.h>
@@ -413,6 +416,7 @@ void CSlotScreen::payWin(int64_t win)
 
 void CSlotScreen::beginResult(SpinTable* table)
 {
+    m_debugSpinType = 0;
     m_ghostHook = true;
     m_spinWin = 0;
     m_fiveOfAKind = false;
@@ -564,6 +568,36 @@ void CSlotScreen::checkForCanCollectedAwardAlert()
     badge->runAction(repeatForever(
         sequence(scaleTo(kBadgePulseSeconds, scale * 1.15f), scaleTo(kBadgePulseSeconds, scale * 0.85f))));
     m_btnAchievement->addChild(badge, std::numeric_limits<int>::max(), kTagAchievementBadge);
+}
+
+// Developers' tools
+
+void CSlotScreen::onSpinDebugMenu() { CSpinDebugLayer::showSpinDebugLayerWithDelegate(this); }
+
+void CSlotScreen::onSpinDebugWithType(int type)
+{
+    if (m_spinState != kSpinIdle)
+        return;
+    CGameData* data = CGameData::data();
+    switch (type) {
+    case 11: CGuessWhereIs::create()->simulateResult(10000); break;
+    case 12: CWateringLogic::config()->caculateAverageValue(10000); break;
+    case 13:
+    case 14:
+        for (int i = type == 13 ? 1 : 10; i > 0; --i)
+            data->levelUp();
+        updateExp();
+        break;
+    case 15:
+        data->addExp(data->getExpWithLevel(data->getLevel() + 1));
+        updateExp();
+        break;
+    case 16: CFarmMachineSystem::config()->upMachineStarLevel(data->getSlotMachineFID()); break;
+    default:
+        m_debugSpinType = type;
+        onSpin();
+        break;
+    }
 }
 
 // Free spins

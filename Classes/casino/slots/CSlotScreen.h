@@ -1,5 +1,6 @@
 #pragma once
 
+#include "casino/debug/CSpinDebugLayer.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/machine/SpinResult.h"
 #include "casino/slots/CAutoSpinNode.h"
@@ -38,7 +39,8 @@ class CSlotScreen : public engine::Layer,
                     public CIapLayerDelegate,
                     public CGameInfoDelegate,
                     public CAutoSpinNodeDelegate,
-                    public CFlyDelegate {
+                    public CFlyDelegate,
+                    public CSpinDebugDelegate {
 public:
     enum SpinState : int { kSpinIdle = 0, kSpinRunning = 1, kSpinResult = 2 };
     enum SpinButtonLook : int { kButtonSpin = 0, kButtonAuto = 1, kButtonFree = 2 };
@@ -64,6 +66,11 @@ public:
     void onQuickSpin();
     void onSelectAutoSpinWithNum(int count) override;
     void stopAutoSpin();
+
+    /// Developers' test actions, only while the reels wait.
+    void onSpinDebugWithType(int type) override;
+    int getDebugSpinType() const { return m_debugSpinType; }
+    void onSpinDebugMenu();
 
     /// The badge on the achievements button while one of them waits to be collected.
     void checkForCanCollectedAwardAlert();
@@ -212,6 +219,8 @@ protected:
     engine::Ref<CAutoSpinNode> m_autoSpinNode;
 
     int m_spinState = kSpinIdle;
+    /// The spin type that the debug menu forces on the next spin, until its result.
+    int m_debugSpinType = 0;
     bool m_autoSpin = false;
     int m_autoSpinsLeft = 0;
     bool m_freeSpinMode = false;

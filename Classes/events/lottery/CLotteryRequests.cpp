@@ -2,6 +2,7 @@
 
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "core/Record.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/bridge/ServerProxy.h"
 #include "engine/base/NotificationCenter.h"
@@ -143,6 +144,9 @@ void CLotteryRequests::onDrawAnswer(const Value& answer)
 {
     // Only the answer to a draw that was asked for spends a ticket.
     if (!end(kDraw))
+        return;
+    // An answer that names no level is no draw: there is nothing to show or to refuse.
+    if (!Record(answer).has("awardlevel"))
         return;
     const std::optional<int> level = readWonLevel(answer);
     if (!level) {

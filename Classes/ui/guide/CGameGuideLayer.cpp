@@ -3,17 +3,20 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
+#include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/ShapeNode.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Menu.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 #include "ui/neanim/NEAnimNode.h"
+#include "ui/popups/TouchBlockLayer.h"
 
 #include <numbers>
 
@@ -70,6 +73,34 @@ CGameGuideLayer::~CGameGuideLayer()
 
 bool CGameGuideLayer::hasTarget() const { return m_target && m_target->isRunning(); }
 
+bool CGameGuideLayer::isTargetCovered() const
+{
+    const Scene* scene = director().getRunningScene();
+    if (!hasTarget() || !scene)
+        return false;
+    const Node* screen = m_target.get();
+    while (screen->getParent() && screen->getParent() != scene)
+        screen = screen->getParent();
+    if (screen->getParent() != scene)
+        return false;
+    // A popup in front of the target's screen takes every touch that would reach the target. The loading curtain
+    // goes by itself, and the guide stays over it.
+    const auto& shown = scene->getChildren();
+    const auto behind = std::ranges::find(shown, screen, [](const Ref<Node>& node) { return node.get(); });
+    return std::any_of(behind + 1, shown.end(), [this](const Ref<Node>& node) {
+        return node.get() != this && node->isVisible() && dynamic_cast<const TouchBlockLayer*>(node.get()) &&
+               !dynamic_cast<const CLoadingLayer*>(node.get());
+    });
+}
+
+void CGameGuideLayer::stepAsideWhileCovered()
+{
+    // A popup that opened over the target, such as a new level, would wait for a tap that the guide covers, while
+    // the guide waits for a tap on a target that the popup covers: the guide steps aside until the popup is gone.
+    m_covered = isTargetCovered();
+    setVisible(!m_covered);
+}
+
 float CGameGuideLayer::getBubbleRise() const { return m_girlBubble ? -50 : 170 * (isTallDesign() ? 1.2f : 1.0f); }
 
 float CGameGuideLayer::getHoleWidth() const { return std::trunc(CGameConfig::autoLength(m_row.getFloat("ClipWidth"))); }
@@ -88,6 +119,8 @@ void CGameGuideLayer::onEnter()
     addGirlAndBubble();
     runCustomAction();
     scheduleOnce("openLayerTouch", kOpeningDelay, [this] { openLayerTouch(); });
+    stepAsideWhileCovered();
+    schedule("stepAside", {}, [this] { stepAsideWhileCovered(); });
 }
 
 void CGameGuideLayer::clipLayer()
@@ -237,6 +270,8 @@ void CGameGuideLayer::openLayerTouch()
 
 bool CGameGuideLayer::onTouchBegan(const Touch& touch)
 {
+    if (m_covered)
+        return false;
     if (!m_touchOpen || m_farmTarget || m_row.getInt("Type") == kTapAnywhereSwallowed)
         return true;
     if (m_row.getInt("ClipShape") == kCircle && m_hole) {

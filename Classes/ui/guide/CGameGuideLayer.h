@@ -50,6 +50,8 @@ private:
     float getHoleWidth() const;
     float getBubbleRise() const;
     bool hasTarget() const;
+    bool isTargetCovered() const;
+    void stepAsideWhileCovered();
 
     Record m_row;
     int m_fid = 0;
@@ -63,5 +65,6 @@ private:
     engine::Ref<engine::Node> m_hole;
     GuidedFarmObject* m_farmTarget = nullptr;
     bool m_touchOpen = false;
+    bool m_covered = false;
     bool m_completed = false;
 };

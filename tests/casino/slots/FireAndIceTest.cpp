@@ -5,6 +5,7 @@
 #include "core/CGameData.h"
 #include "core/analytics/LXStatHelper.h"
 #include "core/loading/CLoadingLayer.h"
+#include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/engine/Sanitizers.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
@@ -238,6 +239,42 @@ TEST_F(FireAndIce, ADoubleTapChargesOneBet)
     EXPECT_EQ(machine().getSpinNum(), spins + 1);
     waitUntilIdle(*screen);
     EXPECT_EQ(chips(), before - bet + CGameData::data()->lastWin);
+}
+
+TEST_F(FireAndIce, AProductOnTheReelsLightsUpAndNeverReachesTheWarehouse)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer2* screen = enterMachine();
+    ASSERT_TRUE(screen);
+    const int fid = machine().getProductFID();
+    const int stored = CWarehouseSystem::config()->getResNumWithFID(fid);
+    ASSERT_TRUE(play("tap onSpin"));
+    SpinTable* table = screen->getSpinTable();
+    while (table->isSpinning())
+        step();
+    SpinTableCell* cell = table->tableCellAt(1, 0);
+    cell->setCellType(kCellProduct);
+    waitUntilIdle(*screen);
+    EXPECT_TRUE(cell->isHighlighted());
+    EXPECT_EQ(CWarehouseSystem::config()->getResNumWithFID(fid), stored);
+}
+
+TEST_F(FireAndIce, TheDevelopersToolsSpinOnlyWhileTheReelsWait)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer2* screen = enterMachine();
+    ASSERT_TRUE(screen);
+    const int spins = machine().getSpinNum();
+    screen->onSpinDebugInput();
+    ASSERT_TRUE(play("expect shown CSpinDebugEditBox \n tap onStartSpin \n expect gone CSpinDebugEditBox"));
+    EXPECT_EQ(machine().getSpinNum(), spins + 1);
+    screen->onSpinDebugEditBoxStart();
+    EXPECT_EQ(machine().getSpinNum(), spins + 1);
+    waitUntilIdle(*screen);
+
+    const int level = CGameData::data()->getLevel();
+    screen->onSpinDebugWithType(13);
+    EXPECT_EQ(CGameData::data()->getLevel(), level + 1);
 }
 
 TEST_F(FireAndIce, ASaveThatArrivesDuringASpinLeavesTheScreenWorking)

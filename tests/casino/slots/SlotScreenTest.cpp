@@ -1,5 +1,6 @@
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
+#include "casino/machine/SpinResult.h"
 #include "casino/slots/CGameLayer.h"
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <regex>
+#include <set>
 
 using namespace engine;
 using testing::Ge;
@@ -375,6 +377,40 @@ TEST_F(SlotScreen, AnUnpaidTotalOfEndedFreeSpinsIsPaidInFullOnReturn)
     EXPECT_EQ(chips(), 5001000000);
     EXPECT_EQ(machine().getFreeSpinWin(), 0);
     EXPECT_TRUE(play("expect text m_labelLastWin 5,000,000,000"));
+}
+
+TEST_F(SlotScreen, FreeSpinsResumedFromTheSaveLandTheirSpecialsAndABonusGame)
+{
+    startGameWithoutTutorial(
+        R"({"coins": "1000000", "level": "30",
+            "machineData": {"machine-1": {"freeSpinNum": "3000", "freeBet": "100"}}})");
+    restart();
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->isFreeSpinMode());
+
+    // A lone Free on the fourth reel is dealt with inside the result, so the screen's pending special never shows
+    // it: read each spin's result from the stopped reels instead.
+    int results = 0;
+    int loneFrees = 0;
+    std::set<std::vector<int>> grids;
+    for (int i = 0; i < 100000 && !shown("CSelectGameLayer"); ++i) {
+        const bool wasSpinning = screen->getSpinTable()->isSpinning();
+        step(3);
+        dismissPopups();
+        if (wasSpinning && !screen->getSpinTable()->isSpinning()) {
+            const SlotWindow window = screen->getSpinTable()->getWindow();
+            ++results;
+            grids.insert(window.cells());
+            const SpecialWin special = findSpecialWin(window);
+            loneFrees += special.cellType == kCellFree && !special.withBonus;
+        }
+    }
+    ASSERT_TRUE(shown("CSelectGameLayer")) << "no bonus game in " << results << " free spins";
+    EXPECT_EQ(screen->getPendingSpecial(), kCellGame);
+    EXPECT_GT(loneFrees, 0);
+    EXPECT_EQ(std::ssize(grids), results) << "the reels repeat themselves";
+    EXPECT_EQ(machine().getFreeSpinNum(), 3000 - results);
 }
 
 class AutoSpin : public SlotScreen, public testing::WithParamInterface<int> {};

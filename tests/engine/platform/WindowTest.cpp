@@ -25,8 +25,9 @@ TEST(Window, RunsNoFasterThanRealTimeUntilASignalEndsIt)
     const auto window = Window::open({.size = {400, 200}});
     ASSERT_TRUE(window);
     EXPECT_EQ(director().getFrameSize(), (Size{400, 200}));
-    window->onFrame = [] {
-        if (director().getFrameCount() >= kUpdates)
+    const uint64_t first = director().getFrameCount();
+    window->onFrame = [first] {
+        if (director().getFrameCount() >= first + kUpdates)
             std::raise(SIGTERM);
     };
 
