@@ -110,17 +110,17 @@ bool CActivityCollectionRewardNode::initWithReward(const Reward& reward)
     Sprite* icon = Sprite::create(rewardIconName(m_resType));
     const float width = icon->getContentSize().width;
     if (width > 0)
-        icon->setScale(CGameConfig::autoLength(40) / width);
-    icon->setPosition(Vec2{bubble.width / 2, bubble.height / 2} + Vec2{-0.04f * bubble.width, 0.12f * bubble.height});
+        icon->setScale(CGameConfig::autoLength(36) / width);
+    icon->setPosition({0.48f * bubble.width, 0.64f * bubble.height});
     m_bubble->addChild(icon);
 
     const std::string amount =
-        m_resType == kResTypeFarmCoins ? fmt::format("{}K", m_resNum / 1000) : std::to_string(m_resNum);
+        m_resType == kResTypeFarmCoins ? fmt::format("{}K", m_resNum / 1000) : GameUtils::getFormatWithValue(m_resNum);
     m_label = Label::create(amount, "Arial-BoldMT", CGameConfig::autoLength(24));
     m_label->setOutline({0, 0, 0}, CGameConfig::autoLength(2));
-    m_label->setPosition(icon->getPosition() + Vec2{0, CGameConfig::autoLength(-40)});
-    // Large amounts shrink to stay inside the bubble.
-    const float room = 0.92f * bubble.width;
+    // Under the icon, inside the bubble above its tail; large amounts shrink to stay inside.
+    m_label->setPosition({0.48f * bubble.width, 0.32f * bubble.height});
+    const float room = 0.86f * bubble.width;
     if (m_label->getContentSize().width > room)
         m_label->setScale(room / m_label->getContentSize().width);
 
