@@ -11,6 +11,7 @@
 #include "store/facebook/CFBSystem.h"
 #include "store/vip/CVipSystem.h"
 #include "store/wheel/CIapWheelSystem.h"
+#include "ui/guide/CGameGuideSystem.h"
 
 #include <cstring>
 
@@ -42,7 +43,17 @@ void setVipLevel(int level)
 } // namespace
 
 std::string GameConfig::getGameData() { return CGameData::data()->getSaveString(); }
-bool GameConfig::setGameData(std::string_view saveText) { return CGameData::data()->readGameData(saveText); }
+bool GameConfig::setGameData(std::string_view saveText)
+{
+    const bool read = CGameData::data()->readGameData(saveText);
+    // A tutorial step on screen belongs to the game that was replaced: its target may have changed so that the tap it
+    // waits for never comes. The screens offer the new save's next step themselves.
+    CGameGuideSystem* guide = CGameGuideSystem::config();
+    if (engine::Node* overlay = guide->getGuideLayer())
+        overlay->removeFromParent();
+    guide->setGuideLayer(nullptr);
+    return read;
+}
 std::string GameConfig::getUUID() { return CGameData::data()->getUUID(); }
 
 void GameConfig::addGameResource(int type, int amount, bool /*flag*/)
