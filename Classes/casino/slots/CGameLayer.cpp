@@ -22,13 +22,11 @@
 #include "engine/scene/Director.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/ghost/CGhostActivity.h"
-#include "events/taskchain/CTaskDailySystem.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
-#include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 
@@ -49,7 +47,6 @@ constexpr float kFlySeconds = 0.8f;
 constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
-constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsHoldSeconds = 3;
 constexpr int kHeartEventTypes[] = {4, 5};
@@ -65,7 +62,6 @@ constexpr int kGuideWarehouse = 8;
 constexpr int kGuideBetUp = 11;
 constexpr int kGuideSpinAgain = 24;
 constexpr int kGuideAutoSpin = 25;
-constexpr int kGuideTask = 54;
 constexpr int kGuideScriptSpin = 11;
 
 /// The scripted spin that the tutorial shows at each count of paid spins.
@@ -180,19 +176,7 @@ void CGameLayer::onEnter()
     // A player who left with the orders still to open is pointed at them again, now that the button is on screen.
     guide->checkForAddGameGuide(kGuideOrder, m_btnOrder);
     guide->checkForSlotMachineNoOrder(this);
-    if (!CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
-        m_btnTask->setEnabled(false);
-        m_btnTask->setVisible(false);
-        addTasksActivityButton();
-    }
-    guide->checkForAddGameGuide(kGuideTask, m_btnTask);
-    if (!getChildByName(kTaskTipName)) {
-        CTipUpdateNode* tip = CTipUpdateNode::create(
-            m_btnTask, [] { return CTaskDailySystem::getInstance()->getAnyUnitIsCanCollect(); }, {60, 70},
-            CTipUpdateNode::kTaskKind);
-        tip->setName(kTaskTipName);
-        addChild(tip);
-    }
+    showTaskButton();
 }
 
 // The grid's questions
@@ -333,11 +317,7 @@ void CGameLayer::upLevelCB()
         return;
     CGameConfig::checkForAddGameGuide();
     CGameGuideSystem::config()->checkForWarehouseFull();
-    if (CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
-        m_btnTask->setVisible(true);
-        m_btnTask->setEnabled(true);
-    }
-    CGameGuideSystem::config()->checkForAddGameGuide(kGuideTask, m_btnTask);
+    offerTaskButton();
 }
 
 bool CGameLayer::checkBigWin()
@@ -522,14 +502,9 @@ void CGameLayer::flySpinExp()
 
 void CGameLayer::onFlyOver(int type, int amount)
 {
-    if (type != kFlyProduct) {
-        CSlotScreen::onFlyOver(type, amount);
-        return;
-    }
-    const int fid = m_machine->getProductFID();
-    CWarehouseSystem::config()->addResWithFID(fid, amount, true, true);
-    addAchievementNumWithType(kAchievementProduct, fid, amount);
-    updateOrderButtonState();
+    CSlotScreen::onFlyOver(type, amount);
+    if (type == kFlyProduct)
+        updateOrderButtonState();
 }
 
 void CGameLayer::flyProductWithStarPos(Vec2 from, SpinTableCell* cell)
@@ -573,8 +548,6 @@ void CGameLayer::onSpinButton()
 
 void CGameLayer::onBetRaised() { CGameGuideSystem::config()->completeGameGuide(kGuideBetUp); }
 void CGameLayer::onAutoSpinShown() { CGameGuideSystem::config()->completeGameGuide(kGuideAutoSpin); }
-void CGameLayer::onTaskShown() { CGameGuideSystem::config()->completeGameGuide(kGuideTask); }
-
 void CGameLayer::showBetDescLayer(bool up)
 {
     if (!m_betDesc->getParent()) {
