@@ -174,9 +174,11 @@ void CMainMenu::setMentType_New(int sceneType)
         m_lobbyBg->setVisible(false);
         m_btnFarm->setVisible(false);
         setVipBtnShowScale(kLobbyVipScale);
+        // The tutorial's badge sits on the same corner as the reward badge, clear of the button's lettering.
         if (m_btn_Vip->isVisible())
             CGameGuideSystem::config()->checkForAddGameGuide(kVipGuideStep, m_btn_Vip->getParent(),
-                                                             m_btn_Vip->getPosition());
+                                                             m_btn_Vip->getPosition() +
+                                                                 CGameConfig::autoPosition(kVipBadgeOffset));
         break;
     case kSceneSlotMachine: {
         m_settingBg->setVisible(false);
@@ -187,7 +189,8 @@ void CMainMenu::setMentType_New(int sceneType)
         break;
     }
     case kSceneSmallGame:
-        for (Node* node : std::initializer_list<Node*>{m_btnLobby, m_settingBg, m_btnFarm})
+        // The lobby button's socket goes with it: left alone it is an empty ring at the bar's end.
+        for (Node* node : std::initializer_list<Node*>{m_btnLobby, m_lobbyBg, m_settingBg, m_btnFarm})
             node->setVisible(false);
         for (MenuItem* button : {m_btnAddCoins, m_btnAddGems, m_btnExp, m_btnMessage})
             button->setEnabled(false);
