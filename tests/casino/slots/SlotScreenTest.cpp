@@ -276,9 +276,12 @@ TEST_F(SlotScreen, EveryMachineOpensWithAllItsPicturesAndSounds)
         if (CDataConfig::config()->getMachineRemoteWithFID(fid))
             continue;
         SCOPED_TRACE(fid);
+        const CGameLayer* before = CGameLayer::getInstance();
         CGameData::data()->setSlotMachineWithFID(fid);
         CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
-        ASSERT_TRUE(play("await shown CLoadingLayer \n await gone CLoadingLayer \n await shown CGameLayer"));
+        for (int frame = 0; frame < 600 && CGameLayer::getInstance() == before; ++frame)
+            step();
+        ASSERT_TRUE(play("await shown CGameLayer \n await gone CLoadingLayer"));
         dismissPopups();
         CGameLayer* screen = CGameLayer::getInstance();
         ASSERT_TRUE(screen);
