@@ -456,7 +456,7 @@ void CFarmMachineLayer::addProduct(int productFID)
     }
 
     if (!lacking) {
-        for (size_t i = 0; i < m_pendingIngredients.size(); ++i)
+        for (size_t i = 0; i < m_pendingIngredients.size() && i < needs.size(); ++i)
             warehouse.delectResWithFID(m_pendingIngredients[i], needs[i], false);
         onAddProductComplete(productFID);
         refreshMachine();
