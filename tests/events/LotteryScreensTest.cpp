@@ -5,6 +5,7 @@
 #include "core/bridge/ServerProxyHelper.h"
 #include "desktop/Session.h"
 #include "engine/scene/Director.h"
+#include "events/collection/CFarmActivitySystem.h"
 #include "events/lottery/CLotteryBounsLayer.h"
 #include "events/lottery/CLotteryGameLayer.h"
 #include "events/lottery/CLotteryGetTicketLayer.h"
@@ -429,6 +430,32 @@ TEST_F(LotteryScreens, TheTicketScreenOffersWhatTheWarehouseAndTheTicketsAllow)
     EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 0);
     EXPECT_EQ(screen->getSelectedProduct(), lottery().getNeededResForTicket());
     EXPECT_EQ(lottery().getNeededResForTicket(), 2002);
+}
+
+TEST_F(LotteryScreens, AProductDraggedSlowlyIntoTheBoxIsChosenWhileATapOnlyShowsWhatItIs)
+{
+    startLottery(R"({"level": "20", "lotteryData": {"neededResFID": "2001", "neededResNum": "3", "score": "0"}})");
+    // The bar offers the running collection's goods.
+    const int offered = CFarmActivitySystem::config()->getActivityProductArray().at(1);
+    ASSERT_NE(offered, 2001);
+    CWarehouseSystem::config()->addResWithFID(offered, 4, false, false);
+    CLotteryGetTicketLayer* screen = CLotteryGetTicketLayer::popLayer();
+    ASSERT_TRUE(play("wait 1.2"));
+    screen->onClickBox();
+    ASSERT_NE(screen->getMachineBar(), nullptr);
+    const CFarmMachineItemCell* cell = screen->getMachineBar()->getItemCells().at(1);
+    ASSERT_TRUE(cell->getIsCanUse());
+    const Vec2 from = cell->getWorldRect().center();
+
+    // A finger that wanders a little and lifts over the cell is a tap: the bar stays, the box keeps its product.
+    slowDrag(from, from + Vec2{4, 3});
+    EXPECT_NE(screen->getMachineBar(), nullptr);
+    EXPECT_EQ(screen->getSelectedProduct(), 2001);
+
+    // Two points a frame never pass the slack in one step, but the whole way does.
+    slowDrag(from, screen->getItemNode()->getWorldRect().center());
+    EXPECT_EQ(screen->getSelectedProduct(), offered);
+    EXPECT_EQ(screen->getMachineBar(), nullptr);
 }
 
 TEST_F(LotteryScreens, APictureAwardShowsItsPictureOnceTheHostHoldsIt)
