@@ -48,12 +48,17 @@ void Options::addTo(CLI::App& commandLine)
     const auto add = [&](const char* name, const char* form, const char* help, auto take) {
         return commandLine.add_option_function<std::string>(name, take, help)->type_name(form);
     };
-    add("--home", "DIR", "The folder that holds the player's profile", [this](auto& text) { home = text; });
-    add("--size", "WxH", "The size of the frame", [this](auto& text) { size = parseSize(text); });
-    commandLine.add_option("--seed", seed, "Fixes every random draw")->type_name("N");
-    add("--now", "TIME", "Sets the clock: \"YYYY-MM-DD hh:mm:ss\"", [this](auto& text) { now = parseTime(text); });
-    add("--resources", "DIR", "The folder of the packed resources", [this](auto& text) { resources = text; });
-    commandLine.set_version_flag("--version", "Plowreel " PLOWREEL_VERSION);
+    commandLine.set_help_flag("-h,--help", "Print this help and exit");
+    add("--home", "DIR", "The folder of the player's profile", [this](auto& text) { home = text; });
+    add("--size", "WxH", "The size of the frame in pixels", [this](auto& text) {
+        size = parseSize(text);
+    })->default_str(fmt::format("{}x{}", size.width, size.height));
+    commandLine.add_option("--seed", seed, "Fix every random draw")->type_name("N");
+    add("--now", "TIME", "Start the clock at this local time: \"YYYY-MM-DD hh:mm:ss\"",
+        [this](auto& text) { now = parseTime(text); });
+    add("--resources", "DIR", "The folder of the packed resources, if not the program's own",
+        [this](auto& text) { resources = text; });
+    commandLine.set_version_flag("--version", "Plowreel " PLOWREEL_VERSION, "Print the version and exit");
 }
 
 fs::path defaultHome()

@@ -39,6 +39,9 @@ int main(int argc, char** argv)
     CLI::App commandLine("Plowreel: spin the reels and grow a farm.", "plowreel");
     desktop::Options options;
     options.addTo(commandLine);
+    commandLine.footer(fmt::format("The profile is kept in {} unless --home names another folder.\n"
+                                   "Click to tap, drag to scroll, and turn the mouse wheel to zoom the farm.",
+                                   desktop::defaultHome().string()));
     CLI11_PARSE(commandLine, argc, argv);
     if (options.home.empty())
         options.home = desktop::defaultHome();
