@@ -4,6 +4,8 @@
 #include "engine/base/Text.h"
 
 #include <CLI/CLI.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -63,8 +65,13 @@ void Options::addTo(CLI::App& commandLine)
 
 fs::path defaultHome()
 {
-    const fs::path data = folderFromEnvironment("XDG_DATA_HOME");
-    return (data.empty() ? folderFromEnvironment("HOME") / ".local/share" : data) / "plowreel";
+    if (const fs::path data = folderFromEnvironment("XDG_DATA_HOME"); !data.empty())
+        return data / "plowreel";
+    fs::path user = folderFromEnvironment("HOME");
+    // Without HOME the path would lead into whatever folder the game was started from.
+    if (const passwd* account = user.empty() ? getpwuid(getuid()) : nullptr; account && account->pw_dir)
+        user = account->pw_dir;
+    return user.empty() ? fs::path() : user / ".local/share/plowreel";
 }
 
 fs::path findResources()

@@ -47,7 +47,10 @@ int main(int argc, char** argv)
         options.home = desktop::defaultHome();
 
     std::string problem;
-    if (const auto session = desktop::Session::open(options, problem)) {
+    // An empty home would be a throw-away profile, and the player's progress would be lost on quitting.
+    if (options.home.empty())
+        problem = "There is no home folder to keep the profile in. Name a folder with --home.";
+    else if (const auto session = desktop::Session::open(options, problem)) {
         const auto window = Window::open({kTitle, options.size});
         if (!window)
             return EXIT_FAILURE;

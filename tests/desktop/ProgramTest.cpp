@@ -1,3 +1,4 @@
+#include "desktop/Options.h"
 #include "desktop/profile/ProfileFile.h"
 #include "engine/base/Text.h"
 #include "engine/render/Image.h"
@@ -5,8 +6,10 @@
 #include "tests/support/engine/TempFolder.h"
 #include "tests/support/game/SaveText.h"
 
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -134,4 +137,37 @@ TEST(Program, RunsWhereItIsInstalled)
     kill(game, SIGTERM);
     EXPECT_EQ(exitCodeOf(game), EXIT_SUCCESS);
     EXPECT_EQ(recordOf(readProfile(home)["save"]).getInt("coins"), 100000);
+}
+
+TEST(Program, KeepsTheProfileInAnAbsoluteFolder)
+{
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = keep("HOME");
+    const std::optional<std::string> data = keep("XDG_DATA_HOME");
+    const auto set = [](const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+
+    struct Case {
+        std::optional<std::string> home, data;
+        std::string expected;
+    };
+    // Without HOME the folder comes from the user's account, never from where the game was started.
+    const std::string account = fs::path(getpwuid(getuid())->pw_dir) / ".local/share/plowreel";
+    for (const auto& [home, data, expected] : {
+             Case{"/home/ann", "/data", "/data/plowreel"},
+             Case{"/home/ann", std::nullopt, "/home/ann/.local/share/plowreel"},
+             Case{"/home/ann", "relative", "/home/ann/.local/share/plowreel"},
+             Case{std::nullopt, std::nullopt, account},
+             Case{"relative", std::nullopt, account},
+         }) {
+        set("HOME", home);
+        set("XDG_DATA_HOME", data);
+        EXPECT_EQ(desktop::defaultHome(), expected) << home.value_or("no HOME") << ", " << data.value_or("no data");
+    }
+    set("HOME", home);
+    set("XDG_DATA_HOME", data);
 }
