@@ -48,6 +48,8 @@ constexpr int kGuideTaps = 40;          ///< Taps on the tutorial's targets with
 constexpr int kDaysWithoutOrders = 3;   ///< Days on which no order could be filled or reached.
 constexpr int kDaysOutOfReach = 5;      ///< Days without the farm's coins growing, while a building is too dear.
 constexpr int kLongestReelSeconds = 90; ///< A spin, with its celebrations, that has not ended by then never will.
+constexpr int kIdleSeconds = 600;       ///< Without a spin, while the chips would pay for one.
+constexpr int kVisitsToReachATile = 5;  ///< Tries at bringing the chosen machine into view.
 
 /// The purchase-gated machine is out of a free player's reach.
 constexpr int kPaidMachineFID = 17;
@@ -166,6 +168,7 @@ Problem FreePlayer::play(int days, double minutesADay)
         m_spinsBefore = data().getTotalSpin();
         m_blockedSince = 0;
         m_guideTaps = 0;
+        m_lastProgress = 0;
         m_ordersFilled = 0;
         while (now() < m_dayEnd) {
             if (Problem problem = act())
@@ -198,6 +201,13 @@ Problem FreePlayer::act()
     }
     m_blockedSince = 0;
     m_guideTaps = 0;
+    // Spins are the game; a player without chips for them waits for the free ones.
+    if (data().getTotalSpin() != m_spinsSeen || data().getCoins() < lowestTotalBet() || m_lastProgress == 0) {
+        m_spinsSeen = data().getTotalSpin();
+        m_lastProgress = now();
+    } else if (now() - m_lastProgress > kIdleSeconds) {
+        return stuck("the player has found nothing to do for ten minutes");
+    }
     switch (place) {
     case Place::Lobby: actInLobby(); break;
     case Place::Slot: actOnReels(*shown<CSlotScreen>()); break;
@@ -269,15 +279,18 @@ bool FreePlayer::tapIn(Node& popup)
         {"CResDialogLayer", "onClose"},      {"CStarLevelLayer", "onClose"},
     };
     if (auto* sale = dynamic_cast<CFarmPlayerShopSale*>(&popup)) {
-        // Whatever there is most of goes on sale.
+        // What there is most of beyond what the orders ask for goes on sale.
+        const auto surplus = [](const CFarmPlayerShopSaleCell& cell) {
+            return cell.getResNum() - COrderSystem::config()->getOrderNeedProductWithFID(cell.getProductFID());
+        };
         CFarmPlayerShopSaleCell* most = nullptr;
         for (const auto& cell : sale->getListCells()) {
             if (cell->isVisible() && ScrollView::isInView(*cell, pictureOf(*cell)) &&
-                (!most || cell->getResNum() > most->getResNum()))
+                (!most || surplus(*cell) > surplus(*most)))
                 most = cell;
         }
         const Vec2 picture = most ? pictureOf(*most) : Vec2();
-        if (most && most->getResNum() > 0) {
+        if (most && surplus(*most) > 0) {
             m_driver.tap(picture);
             wait(0.3);
             if (tapNamed("CFarmPlayerShopSale/onSale")) {
@@ -366,28 +379,37 @@ void FreePlayer::actInLobby()
     // The newest machine, unless an order waits for what an older one grows.
     auto* lobby = shown<CLobbyLayer>();
     const std::set<int> wanted = wantedMachines();
-    CRoomLayer* newest = nullptr;
+    std::vector<CRoomLayer*> playable;
     CRoomLayer* needed = nullptr;
     for (const auto& room : lobby->getRooms()) {
         if (room->getRoomFID() == kPaidMachineFID || room->getRoomState() != kRoomPlayable)
             continue;
-        newest = room;
+        playable.push_back(room);
         if (!needed && wanted.contains(room->getRoomFID()))
             needed = room;
     }
-    if (needed)
-        newest = needed;
-    if (!newest) {
+    if (playable.empty()) {
         wait(1);
         return;
     }
-    const std::string button = fmt::format("CRoomLayer@{}/onPlay", newest->getTag());
-    if (!tapNamed(button)) {
-        // The row of machines scrolls; the newest stands to the right.
-        const Vec2 middle = middleOf(*newest);
-        const bool right = newest->getWorldBoundingBox().origin.x > director().getWindowSize().width / 2;
-        (void)middle;
-        m_driver.drag(share(right ? 0.8f : 0.2f, 0.5f), share(right ? 0.2f : 0.8f, 0.5f), 20);
+    CRoomLayer* chosen = needed ? needed : playable.back();
+    if (++m_lobbyVisits > kVisitsToReachATile) {
+        // The chosen tile cannot be brought into view: the newest one that can.
+        for (auto room = playable.rbegin(); room != playable.rend(); ++room) {
+            if (findShown(fmt::format("CRoomLayer@{}/onPlay", (*room)->getTag()))) {
+                chosen = *room;
+                break;
+            }
+        }
+    }
+    if (!tapNamed(fmt::format("CRoomLayer@{}/onPlay", chosen->getTag()))) {
+        // The row of machines scrolls: slowly, towards the tile, so that it does not coast past it.
+        constexpr float kLongestPull = 0.35f;
+        constexpr int kSlowDragFrames = 40;
+        const float width = director().getWindowSize().width;
+        const float pull = std::clamp(width / 2 - middleOfRect(chosen->getWorldBoundingBox()).x, -kLongestPull * width,
+                                      kLongestPull * width);
+        m_driver.drag(share(0.5f, 0.5f) - Vec2{pull / 2, 0}, share(0.5f, 0.5f) + Vec2{pull / 2, 0}, kSlowDragFrames);
         wait(1);
         return;
     }
@@ -396,6 +418,7 @@ void FreePlayer::actInLobby()
 
 void FreePlayer::actOnReels(CSlotScreen& screen)
 {
+    m_lobbyVisits = 0;
     if (screen.getSpinState() != CSlotScreen::kSpinIdle || screen.isAutoSpin() || screen.isFreeSpinMode()) {
         waitForReels(screen);
         return;
@@ -752,12 +775,13 @@ Problem FreePlayer::checkDeadEnds()
     } else {
         m_daysWithoutOrders = 0;
     }
-    // The farm goes on as long as its coins grow or it opens buildings; a price is out of reach when neither
-    // happens for days.
+    // The farm goes on as long as its coins grow from day to day or it opens buildings; a price is out of reach when
+    // neither happens for days.
     const int opened = static_cast<int>(m_unlockedSoFar.size());
-    if (data().getFarmCoins() > m_mostFarmCoins || opened > m_openedBuildings) {
-        m_mostFarmCoins = std::max(m_mostFarmCoins, data().getFarmCoins());
-        m_openedBuildings = opened;
+    const bool grew = data().getFarmCoins() > m_farmCoinsYesterday || opened > m_openedBuildings;
+    m_farmCoinsYesterday = data().getFarmCoins();
+    m_openedBuildings = opened;
+    if (grew) {
         m_daysWithoutFarmGrowth = 0;
         return std::nullopt;
     }
@@ -766,8 +790,8 @@ Problem FreePlayer::checkDeadEnds()
         const bool due = building.unlockLevel <= data().getLevel() &&
                          builds().getBuildingStatusWithFarmBuildingFID(building.objectType) == kBuildingStatusWasteland;
         if (due && !data().hasFarmCoins(building.price) && m_daysWithoutFarmGrowth >= kDaysOutOfReach)
-            return fmt::format("{} costs {} farm coins, and the farm has not earned more than {} in {} days",
-                               building.name, building.price, m_mostFarmCoins, m_daysWithoutFarmGrowth);
+            return fmt::format("{} costs {} farm coins, and the farm's {} have not grown in {} days", building.name,
+                               building.price, data().getFarmCoins(), m_daysWithoutFarmGrowth);
     }
     return std::nullopt;
 }

@@ -100,9 +100,12 @@ private:
     int m_ordersFilled = 0;
     std::string m_lastBlocker;
     int64_t m_blockedSince = 0;
+    int64_t m_lastProgress = 0;
+    int m_spinsSeen = 0;
+    int m_lobbyVisits = 0;
     int m_guideTaps = 0;
     int m_daysWithoutOrders = 0;
-    int64_t m_mostFarmCoins = 0;
+    int64_t m_farmCoinsYesterday = 0;
     int m_openedBuildings = 0;
     int m_daysWithoutFarmGrowth = 0;
     std::set<std::string> m_unlockedSoFar;
