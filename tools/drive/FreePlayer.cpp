@@ -13,8 +13,6 @@
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "farm/machines/CFarmMachineLayer.h"
 #include "farm/machines/CFarmMachineSystem.h"
-#include "farm/map/CFarmMap.h"
-#include "farm/objects/CFarmMachine.h"
 #include "farm/objects/CFarmObject.h"
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
@@ -24,7 +22,6 @@
 #include "farm/shop/CPlayerShopSystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tools/drive/Targets.h"
-#include "ui/dialogs/CResDialogLayer.h"
 #include "ui/guide/CGameGuideLayer.h"
 #include "ui/popups/ScaleInLayer.h"
 
@@ -432,7 +429,7 @@ void FreePlayer::actOnReels(CSlotScreen& screen)
             wait(5);
         return;
     }
-    chooseBet(screen);
+    chooseBet();
     if (!data().hasCoins(screen.getTotalBet())) {
         wait(1);
         return;
@@ -485,7 +482,7 @@ int FreePlayer::wantedBetType() const
     return wanted;
 }
 
-void FreePlayer::chooseBet(CSlotScreen& screen)
+void FreePlayer::chooseBet()
 {
     const int wanted = wantedBetType();
     for (int taps = 0; taps < CSlotGameConfig::config()->getBetTypeCount() && data().betType != wanted; ++taps) {
@@ -494,7 +491,6 @@ void FreePlayer::chooseBet(CSlotScreen& screen)
         if (frontPopup() || where() != Place::Slot)
             return;
     }
-    (void)screen;
 }
 
 void FreePlayer::actOnFarm()

@@ -57,7 +57,7 @@ private:
     void actOnReels(CSlotScreen& screen);
     void actOnFarm();
 
-    void chooseBet(CSlotScreen& screen);
+    void chooseBet();
     int wantedBetType() const;
     void waitForReels(CSlotScreen& screen);
 
