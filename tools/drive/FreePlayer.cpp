@@ -157,10 +157,10 @@ FreePlayer::FreePlayer(Driver& driver, desktop::Session& session, std::ostream& 
 
 Problem FreePlayer::play(int days, double minutesADay)
 {
-    const auto session = static_cast<int64_t>(minutesADay * kSecondsPerMinute);
+    const auto playTime = static_cast<int64_t>(minutesADay * kSecondsPerMinute);
     for (int day = 1; day <= days; ++day) {
         const int64_t start = now();
-        m_dayEnd = start + session;
+        m_dayEnd = start + playTime;
         m_nextChores = start;
         m_spinsBefore = data().getTotalSpin();
         m_blockedSince = 0;
