@@ -79,7 +79,7 @@ int CFarmMachineSystem::getProductNum(int productFID) const
     const std::vector<int> products = machine.getIntList("Product");
     const std::vector<int> units = machine.getIntList("ProductNum");
     const auto place = std::ranges::find(products, productFID) - products.begin();
-    return place < std::ssize(products) && place < std::ssize(units) ? units[place] : 0;
+    return place < std::ssize(units) ? units[place] : 0;
 }
 
 int CFarmMachineSystem::getProductProcessTime(int productFID) const
