@@ -532,6 +532,8 @@ void CGameLayer::onFlyOver(int type, int amount)
     }
     const int fid = m_machine->getProductFID();
     CWarehouseSystem::config()->addResWithFID(fid, amount, true, true);
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
     addAchievementNumWithType(kAchievementProduct, fid, amount);
     updateOrderButtonState();
 }

@@ -157,9 +157,9 @@ void CVipLayer::initVipShow()
 
     const int current = vip.getCurVipID();
     const int next = current + 1 < vip.getVipMaxCount() ? current + 1 : current;
-    m_label_CurVipDesc->setText(
-        fmt::sprintf(CGameConfig::getLocalizedString("You are currently VIP%d and enjoy permanent VIP%d privileges."),
-                     current, current));
+    m_label_CurVipDesc->setText(GameUtils::fillText(
+        CGameConfig::getLocalizedString("You are currently VIP%d and enjoy permanent VIP%d privileges."), current,
+        current));
     m_spr_CurVipIcon->setPicture(fmt::format("VIP_Icon{}.png", current));
     m_spr_NextVipIcon->setPicture(fmt::format("VIP_Icon{}.png", next));
 
