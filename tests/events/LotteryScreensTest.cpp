@@ -308,6 +308,21 @@ TEST_F(LotteryScreens, AnExchangeLeftUnansweredByAnEarlierRunIsSettledByTheAward
         // The other user's exchange waits for that user's list.
         EXPECT_EQ(storedPendingExchanges(), list.staysPending ? 2 : 1);
     }
+
+    // The list that the player opens meanwhile is the one under way, now awaited on screen.
+    changeSave(
+        fmt::format(R"({{"lotteryData": {{"pendingExchanges": [{{"id": 7, "amount": 50000, "uid": "{}"}}]}}}})", uid));
+    const int lists = m_lists;
+    const int64_t chips = CGameData::data()->getCoins();
+    CLotteryBounsLayer* shown = CLotteryBounsLayer::showLayer();
+    EXPECT_EQ(m_lists, lists);
+    EXPECT_TRUE(isCovered());
+    natives::getLotteryAwardListSucceedNative(R"({"detailedinfo": []})");
+    EXPECT_FALSE(isCovered());
+    EXPECT_EQ(storedPendingExchanges(), 0);
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+    ASSERT_TRUE(play("wait 1.2"));
+    EXPECT_TRUE(shown->getNoAwardsSign()->isVisible());
 }
 
 TEST_F(LotteryScreens, AnExchangeIsKeptUntilAnAnswerOrTheListSettlesIt)
