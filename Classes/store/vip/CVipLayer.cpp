@@ -166,7 +166,7 @@ void CVipLayer::initVipShow()
     const int spent = vip.getUserSpendValue();
     const int needed = vip.getReachNextVipNeedValue();
     m_label_SpentNum->setText(fmt::format("${}/${}", spent, needed));
-    m_label_SpentDesc->setText(fmt::sprintf(
+    m_label_SpentDesc->setText(GameUtils::fillText(
         CGameConfig::getLocalizedString("Spend another $%d to upgrade to VIP%d and enjoy permanent VIP%d privileges."),
         std::max(needed - spent, 0), next, next));
     addProgressBar(spent, needed);
