@@ -37,10 +37,11 @@ GlWindow* GlWindow::open()
     return window;
 }
 
-void GlWindow::drawFrame()
+void GlWindow::play()
 {
     list.reset(director().getWindowSize());
     director().draw(list);
     renderer->play(list, director().getViewport());
-    glFinish();
 }
+
+void GlWindow::finish() { glFinish(); }

@@ -9,7 +9,15 @@ struct GlWindow {
     static GlWindow* open();
 
     /// Shows the director's scene as the game's window does, and waits until the driver has drawn it.
-    void drawFrame();
+    void drawFrame()
+    {
+        play();
+        finish();
+    }
+
+    /// Lists the scene and hands the list to the driver, which uploads what is new at once and draws later.
+    void play();
+    static void finish();
 
     std::unique_ptr<engine::gl::Context> context;
     std::optional<engine::gl::Renderer> renderer;

@@ -183,10 +183,19 @@ bool stop()
 
 size_t callCount() { return recording.calls.size(); }
 
-void replay()
+namespace {
+
+bool isUpload(Kind kind)
+{
+    return kind == Kind::TexImage2D || kind == Kind::TexParameteri || kind == Kind::GenerateMipmap;
+}
+
+void play(bool withUploads)
 {
     for (const Call& call : recording.calls) {
         const std::array<uint32_t, 6>& w = call.words;
+        if (!withUploads && isUpload(call.kind))
+            continue;
         switch (call.kind) {
         case Kind::ActiveTexture: PLOWREEL_DRIVER(glActiveTexture)(w[0]); break;
         case Kind::BindBuffer: PLOWREEL_DRIVER(glBindBuffer)(w[0], w[1]); break;
@@ -241,6 +250,12 @@ void replay()
         }
     }
 }
+
+} // namespace
+
+void replay() { play(true); }
+
+void replayDrawing() { play(false); }
 
 } // namespace engine::gl::recording
 

@@ -17,6 +17,10 @@ bool stop();
 /// Makes the kept calls again, in order.
 void replay();
 
+/// The same without the uploads of pictures, which are in place already: the drawing alone. Unlike `replay`, this
+/// works after any calls, since all that was drawn still exists.
+void replayDrawing();
+
 /// How many calls were kept, the state's among them.
 size_t callCount();
 
