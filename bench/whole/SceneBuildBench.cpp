@@ -1,6 +1,6 @@
 // Building the scenes of the game, each for the first time, as the player first opens it: every scene file, and every
 // screen (the lobby, each slot machine, the farm and the town) with all that it reads. The budget: the slowest within
-// 50 ms.
+// 50 ms. A busy machine stretches the wall clock; the building thread's own processor time is given beside it.
 
 #include "bench/StartedGame.h"
 #include "core/CGameConfig.h"
@@ -22,18 +22,28 @@ namespace {
 constexpr double kBudgetMs = 50;
 constexpr int kMachines = 17;
 
+double threadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Slowest {
     std::string name;
     double ms = 0;
+    double threadMs = 0; ///< The slowest one's.
 
     void time(const std::string& what, const std::function<Ref<Node>()>& build)
     {
+        const double startWork = threadMilliseconds();
         const auto start = std::chrono::steady_clock::now();
         const Ref<Node> built = build();
-        const double spent =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        if (spent > ms) {
-            ms = spent;
+        const double wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double spent = threadMilliseconds() - startWork;
+        if (wall > ms) {
+            ms = wall;
+            threadMs = spent;
             name = what;
         }
         ++count;
@@ -42,6 +52,7 @@ struct Slowest {
     void report(benchmark::State& state) const
     {
         state.counters["slowest_ms"] = ms;
+        state.counters["slowest_thread_ms"] = threadMs;
         state.counters["scenes"] = count;
         state.SetLabel(name);
         if (ms > kBudgetMs)
