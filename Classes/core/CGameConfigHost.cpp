@@ -3,6 +3,8 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/bridge/SNSFunction.h"
+#include "events/lottery/CLotteryRequests.h"
+#include "events/lottery/CLotterySystem.h"
 #include "store/email/CSendingioSystem.h"
 #include "store/vip/CVipSystem.h"
 
@@ -34,6 +36,8 @@ void CGameConfig::onGameBecomeActivity()
     CSendingioSystem::getInstance()->checkRewards();
     CSendingioSystem::getInstance()->checkUserStatus();
     SNSFunction_supersonicCheckOfferWallRewards();
+    if (!CLotterySystem::config()->getPendingExchanges().empty())
+        CLotteryRequests::config()->settleExchanges();
 }
 
 int CGameConfig::getNewNoticeCount() { return SNSFunction_getNewNoticeCount(); }

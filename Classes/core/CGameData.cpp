@@ -12,6 +12,8 @@
 #include "engine/resources/Files.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -37,11 +39,20 @@ Record readTemplate()
     return Record::create();
 }
 
+/// Every save that the game writes holds these; a JSON object without them is no save of this game.
+constexpr std::string_view kKeysOfEverySave[] = {"coins", "level"};
+
+std::string keepAside(std::string_view kind, std::string_view text)
+{
+    const std::string name = fmt::format("{}-save-{}.txt", kind, CGameConfig::getCurrentTime());
+    SNSFunction_writeToDocumentsFile(name, text);
+    return name;
+}
+
 void keepUnreadableSave(std::string_view text)
 {
-    const std::string name = fmt::format("unreadable-save-{}.txt", CGameConfig::getCurrentTime());
+    const std::string name = keepAside("unreadable", text);
     log::error("The save cannot be read. It is kept as {}, and a new game starts.", name);
-    SNSFunction_writeToDocumentsFile(name, text);
 }
 } // namespace
 
@@ -59,9 +70,20 @@ CGameData* CGameData::data()
     return instance;
 }
 
+bool CGameData::isWholeSave(const Record& root)
+{
+    return std::ranges::all_of(kKeysOfEverySave, [&](std::string_view key) { return root.has(key); });
+}
+
 bool CGameData::readGameData(std::string_view text)
 {
     if (Record root = json::parse(text)) {
+        if (!isWholeSave(root)) {
+            // Taking it would start the player over with nothing; the game in play is worth more.
+            const std::string name = keepAside("incomplete", text);
+            log::error("The save lacks the chips or the level. It is kept as {}, and the game goes on.", name);
+            return false;
+        }
         useDocument(std::move(root));
         return true;
     }

@@ -20,8 +20,12 @@ public:
     // The document
 
     /// Makes a text the live document and hands every system its part. An unreadable text starts a new game instead;
-    /// unless it was empty, a copy of it is kept in the host's documents and the answer is false.
+    /// unless it was empty, a copy of it is kept in the host's documents and the answer is false. A document that is
+    /// not a whole save is kept aside in the same way, but the game in play goes on.
     bool readGameData(std::string_view text);
+
+    /// Whether a document holds what every save of the game holds: the chips and the level.
+    static bool isWholeSave(const Record& root);
 
     /// Starts over from the template save.
     void initUserSave();

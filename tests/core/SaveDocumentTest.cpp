@@ -1,6 +1,7 @@
 #include "casino/machine/CSlotMachine.h"
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "core/bridge/GameConfig.h"
 #include "core/cloud/UserDocumentHelper.h"
 #include "engine/base/Json.h"
 #include "farm/warehouse/CWarehouseSystem.h"
@@ -34,7 +35,8 @@ protected:
         for (const std::string& key : part.keys()) {
             const engine::Value original = part.get(key);
             part.set(key, value);
-            ASSERT_TRUE(player().readGameData(json::print(root.dictionary()))) << key;
+            // Null chips or a null level are none: such a document is refused, and play goes on.
+            ASSERT_EQ(player().readGameData(json::print(root.dictionary())), CGameData::isWholeSave(root)) << key;
             wait(0.15);
             part.set(key, original);
             loadWithEachValueReplaced(root, Record(original), value);
@@ -65,7 +67,8 @@ TEST_F(SaveDocument, MissingPartsAreCreatedAndUnknownKeysSurvive)
 {
     startRules();
     const std::vector<std::string> keys = save().keys();
-    ASSERT_TRUE(player().readGameData(R"({"future": {"list": [1, "2", true]}, "vipData": "5", "uuid": "mine"})"));
+    ASSERT_TRUE(player().readGameData(R"({"coins": "7", "gems": "0", "farmcoins": "8", "level": "1",)"
+                                      R"( "future": {"list": [1, "2", true]}, "vipData": "5", "uuid": "mine"})"));
     EXPECT_EQ(saveCount(), 0);
 
     const Record written = recordOf(player().getSaveString());
@@ -75,11 +78,31 @@ TEST_F(SaveDocument, MissingPartsAreCreatedAndUnknownKeysSurvive)
     EXPECT_EQ(written.getRecord("vipData").getString("getDailyRewardTime"), "0");
     EXPECT_EQ(written.getRecord("warehouseData").getString("level"), "1");
     EXPECT_TRUE(written.getArray("playerShopData"));
-    EXPECT_EQ(player().getCoins(), 100000);
-    EXPECT_EQ(player().getFarmCoins(), 500);
+    EXPECT_EQ(player().getCoins(), 7);
+    EXPECT_EQ(player().getFarmCoins(), 8);
 
     player().saveUUID("another");
     EXPECT_EQ(player().getUUID(), "mine");
+}
+
+TEST_F(SaveDocument, ADeliveredDocumentWithoutChipsOrLevelIsRefusedAndPlayGoesOn)
+{
+    startRules(R"({"coins": "777", "gems": "12", "farmcoins": "34", "level": "9"})");
+    player().setSlotMachineWithFID(2);
+    const std::string before = player().getSaveString();
+
+    for (const char* text :
+         {"{}", R"({"vipData": {}, "uuid": "another"})", R"({"coins": "5", "gems": "5", "farmcoins": "5"})",
+          R"({"gems": "1", "farmcoins": "1", "level": "50"})"}) {
+        forgetCalls();
+        EXPECT_FALSE(GameConfig::setGameData(text)) << text;
+        EXPECT_THAT(calls("writeToDocumentsFile"), ElementsAre(HasSubstr(text))) << text;
+        EXPECT_EQ(player().getSaveString(), before) << text;
+    }
+    EXPECT_EQ(player().getCoins(), 777);
+    EXPECT_EQ(player().getLevel(), 9);
+    player().getSlotMachine()->addFreeSpinNum(1);
+    EXPECT_EQ(player().getMachineDataWithFID(2).getInt("freeSpinNum"), 1);
 }
 
 TEST_F(SaveDocument, NoValueOfTheWrongKindOrSizeStopsTheGame)

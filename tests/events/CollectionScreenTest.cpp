@@ -182,10 +182,14 @@ TEST_F(ActivityStand, EachRunningEventHasItsStandAndABubbleThatOpensItsScreen)
     ASSERT_EQ(CFarmActivitySystem::config()->getActivityType(), 6);
     CFarmMap* map = CFarmMap::getInstance();
     EXPECT_EQ(map->getFarmObject(kFarmerStand), nullptr);
+    std::vector<Size> keepers;
     for (auto [type, icon] : {std::pair{egg, "common_icon_easteregg.png"}, {soup, "ui_icon_giftpackage.png"}}) {
         SCOPED_TRACE(type);
         auto* stand = dynamic_cast<CFarmBuildingActivityNPC*>(map->getFarmObject(type));
         ASSERT_NE(stand, nullptr);
+        const Node* keeper = stand->getAniNode() ? stand->getAniNode()->getNodeByName("figure") : nullptr;
+        ASSERT_NE(keeper, nullptr);
+        keepers.push_back(keeper->getWorldBoundingBox().size);
         EXPECT_EQ(stand->getIcon()->getFrame(), spriteFrames().getPicture(icon));
         const Vec2 bubble = stand->getBubble()->convertToWorldSpace(stand->getBubble()->getContentSize().center());
         EXPECT_TRUE(stand->checkForCollision(stand->getParent()->convertToNodeSpace(bubble)));
@@ -194,6 +198,9 @@ TEST_F(ActivityStand, EachRunningEventHasItsStandAndABubbleThatOpensItsScreen)
         EXPECT_EQ(CActivityCollectionLayer::getInstance()->getObjectType(), type);
         ASSERT_TRUE(play("tap onClose \n await gone CActivityCollectionLayer"));
     }
+    // The cook's stand is scaled to half and the rabbit's is not; both keepers stand as large on the map.
+    EXPECT_NEAR(keepers[1].width / keepers[0].width, 1, 0.05);
+    EXPECT_NEAR(keepers[1].height / keepers[0].height, 1, 0.05);
 
     // When the egg hunt ends, its stand steps aside: no bubble, no tap.
     auto* stand = dynamic_cast<CFarmBuildingActivityNPC*>(map->getFarmObject(egg));

@@ -1,9 +1,11 @@
+#include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/bridge/Natives.h"
 #include "core/bridge/SNSGameHelper.h"
 #include "core/bridge/ServerProxyHelper.h"
 #include "desktop/Session.h"
 #include "engine/scene/Director.h"
+#include "events/collection/CFarmActivitySystem.h"
 #include "events/lottery/CLotteryBounsLayer.h"
 #include "events/lottery/CLotteryGameLayer.h"
 #include "events/lottery/CLotteryGetTicketLayer.h"
@@ -33,7 +35,7 @@ protected:
     {
         answer(SNSGameHelper_isFacebookLogin, [] { return true; });
         answer(ServerProxyHelper_getLotteryInfo, [] {});
-        answer(ServerProxyHelper_getLotteryAwardList, [] {});
+        answer(ServerProxyHelper_getLotteryAwardList, [this] { ++m_lists; });
         answer(ServerProxyHelper_doLottery, [this] { ++m_draws; });
         answer(ServerProxyHelper_removeLotteryAward, [this] { ++m_removals; });
         startRules(changes);
@@ -55,8 +57,16 @@ protected:
         step();
     }
 
+    /// The exchanges still waiting in what a restart would find.
+    int storedPendingExchanges()
+    {
+        const Array* pending = storedSave().getRecord("lotteryData").getArray("pendingExchanges");
+        return pending ? pending->size() : 0;
+    }
+
     int m_draws = 0;
     int m_removals = 0;
+    int m_lists = 0;
 };
 
 struct DrawAnswer {
@@ -259,6 +269,92 @@ TEST_F(LotteryScreens, ADeleteRemovesWithoutPayingUnlessAnExchangeWasTried)
     EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
 }
 
+struct SettlingList {
+    const char* name;
+    void (*native)(std::string_view);
+    const char* text;
+    bool pays;
+    bool staysPending;
+};
+
+const SettlingList kSettlingLists[] = {
+    {"gone from the list", natives::getLotteryAwardListSucceedNative,
+     R"({"detailedinfo": [{"id": 8, "level": 2, "type": 4, "content": "10"}]})", true, false},
+    {"still listed", natives::getLotteryAwardListSucceedNative,
+     R"({"detailedinfo": [{"id": 7, "level": 8, "type": 4, "content": "50000"}]})", false, false},
+    {"unreadable", natives::getLotteryAwardListSucceedNative, "", false, true},
+    {"failed", natives::getLotteryAwardListFailedNative, "", false, true},
+};
+
+TEST_F(LotteryScreens, AnExchangeLeftUnansweredByAnEarlierRunIsSettledByTheAwardsList)
+{
+    startLottery({});
+    const std::string uid = CGameConfig::getUID();
+    for (const SettlingList& list : kSettlingLists) {
+        SCOPED_TRACE(list.name);
+        const int64_t chips = CGameData::data()->getCoins();
+        const int lists = m_lists;
+        // What the earlier run stored between its request and the answer that never came.
+        changeSave(fmt::format(R"({{"lotteryData": {{"pendingExchanges": [
+            {{"id": 7, "gems": 0, "amount": 50000, "uid": "{}"}},
+            {{"id": 9, "gems": 1, "amount": 5, "uid": "someone else"}}]}}}})",
+                               uid));
+        EXPECT_EQ(m_lists, lists + 1);
+        EXPECT_FALSE(isCovered()); // the player asked for nothing
+        list.native(list.text);
+        list.native(list.text); // an answer twice
+        EXPECT_EQ(CGameData::data()->getCoins(), chips + (list.pays ? 50000 : 0));
+        EXPECT_EQ(storedSave().getInt64("coins"), CGameData::data()->getCoins());
+        // The other user's exchange waits for that user's list.
+        EXPECT_EQ(storedPendingExchanges(), list.staysPending ? 2 : 1);
+    }
+
+    // The list that the player opens meanwhile is the one under way, now awaited on screen.
+    changeSave(
+        fmt::format(R"({{"lotteryData": {{"pendingExchanges": [{{"id": 7, "amount": 50000, "uid": "{}"}}]}}}})", uid));
+    const int lists = m_lists;
+    const int64_t chips = CGameData::data()->getCoins();
+    CLotteryBounsLayer* shown = CLotteryBounsLayer::showLayer();
+    EXPECT_EQ(m_lists, lists);
+    EXPECT_TRUE(isCovered());
+    natives::getLotteryAwardListSucceedNative(R"({"detailedinfo": []})");
+    EXPECT_FALSE(isCovered());
+    EXPECT_EQ(storedPendingExchanges(), 0);
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+    ASSERT_TRUE(play("wait 1.2"));
+    EXPECT_TRUE(shown->getNoAwardsSign()->isVisible());
+}
+
+TEST_F(LotteryScreens, AnExchangeIsKeptUntilAnAnswerOrTheListSettlesIt)
+{
+    startLottery({});
+    const int64_t chips = CGameData::data()->getCoins();
+    CLotteyInfoLayer::showInfoLayer(kChips)->onExtchange();
+    EXPECT_EQ(storedPendingExchanges(), 1);
+    // While its removal is under way, a list that still holds the award settles nothing.
+    CLotteryBounsLayer* list = CLotteryBounsLayer::showLayer();
+    natives::getLotteryAwardListSucceedNative(
+        R"({"detailedinfo": [{"id": 7, "level": 8, "type": 4, "content": "50000"}]})");
+    EXPECT_EQ(storedPendingExchanges(), 1);
+    // An answer about another award may hide that this one was removed.
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "8"})");
+    EXPECT_EQ(CGameData::data()->getCoins(), chips);
+    EXPECT_EQ(storedPendingExchanges(), 1);
+    list->onClose();
+    ASSERT_TRUE(play("wait 1"));
+    CLotteryBounsLayer::showLayer();
+    natives::getLotteryAwardListSucceedNative(R"({"detailedinfo": []})");
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+    EXPECT_EQ(storedPendingExchanges(), 0);
+
+    // A confirmed exchange leaves nothing pending, and a later list pays nothing more.
+    CLotteyInfoLayer::showInfoLayer(kChips)->onExtchange();
+    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
+    EXPECT_EQ(storedPendingExchanges(), 0);
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + 100000);
+    EXPECT_FALSE(isCovered());
+}
+
 TEST_F(LotteryScreens, TheListSortsByLevelThenNewestAndForgetsRemovedAwards)
 {
     startLottery({});
@@ -334,6 +430,32 @@ TEST_F(LotteryScreens, TheTicketScreenOffersWhatTheWarehouseAndTheTicketsAllow)
     EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 0);
     EXPECT_EQ(screen->getSelectedProduct(), lottery().getNeededResForTicket());
     EXPECT_EQ(lottery().getNeededResForTicket(), 2002);
+}
+
+TEST_F(LotteryScreens, AProductDraggedSlowlyIntoTheBoxIsChosenWhileATapOnlyShowsWhatItIs)
+{
+    startLottery(R"({"level": "20", "lotteryData": {"neededResFID": "2001", "neededResNum": "3", "score": "0"}})");
+    // The bar offers the running collection's goods.
+    const int offered = CFarmActivitySystem::config()->getActivityProductArray().at(1);
+    ASSERT_NE(offered, 2001);
+    CWarehouseSystem::config()->addResWithFID(offered, 4, false, false);
+    CLotteryGetTicketLayer* screen = CLotteryGetTicketLayer::popLayer();
+    ASSERT_TRUE(play("wait 1.2"));
+    screen->onClickBox();
+    ASSERT_NE(screen->getMachineBar(), nullptr);
+    const CFarmMachineItemCell* cell = screen->getMachineBar()->getItemCells().at(1);
+    ASSERT_TRUE(cell->getIsCanUse());
+    const Vec2 from = cell->getWorldRect().center();
+
+    // A finger that wanders a little and lifts over the cell is a tap: the bar stays, the box keeps its product.
+    slowDrag(from, from + Vec2{4, 3});
+    EXPECT_NE(screen->getMachineBar(), nullptr);
+    EXPECT_EQ(screen->getSelectedProduct(), 2001);
+
+    // Two points a frame never pass the slack in one step, but the whole way does.
+    slowDrag(from, screen->getItemNode()->getWorldRect().center());
+    EXPECT_EQ(screen->getSelectedProduct(), offered);
+    EXPECT_EQ(screen->getMachineBar(), nullptr);
 }
 
 TEST_F(LotteryScreens, APictureAwardShowsItsPictureOnceTheHostHoldsIt)

@@ -9,6 +9,7 @@
 #include "farm/map/CFarmMap.h"
 #include "farm/scene/CFarmLayer.h"
 #include "tests/support/game/PlayTest.h"
+#include "ui/neanim/NEAnimNode.h"
 
 using namespace engine;
 
@@ -33,6 +34,17 @@ TEST_F(LotteryStand, ShowsTheRequestedProductAndTakesTapsOnItsBubble)
 
     notifications().post(CLotterySystem::kNewRequestNotification, Value(2005));
     EXPECT_TRUE(shows(2005));
+
+    // The keeper's art is drawn at twice its size: mirrored and halved, it fills the stand's place on the map.
+    const neanim::NEAnimNode* animation = stand->getAniNode();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_LT(animation->getScaleX(), 0);
+    const Node* figure = animation->getNodeByName("figure");
+    ASSERT_NE(figure, nullptr);
+    const Size drawn = figure->getWorldBoundingBox().size;
+    const Size place = stand->getSprite()->getWorldBoundingBox().size;
+    EXPECT_NEAR(drawn.width / place.width, 1, 0.25);
+    EXPECT_NEAR(drawn.height / place.height, 1, 0.25);
 
     const Vec2 bubble = stand->convertToWorldSpace(stand->getBubble()->getPosition());
     EXPECT_TRUE(stand->checkForCollision(stand->getParent()->convertToNodeSpace(bubble)));

@@ -16,6 +16,9 @@
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/neanim/NEAnimNode.h"
 
+#include <span>
+#include <utility>
+
 using namespace engine;
 using namespace engine::action;
 
@@ -174,9 +177,11 @@ void CMainMenu::setMentType_New(int sceneType)
         m_lobbyBg->setVisible(false);
         m_btnFarm->setVisible(false);
         setVipBtnShowScale(kLobbyVipScale);
+        // The tutorial's badge sits on the same corner as the reward badge, clear of the button's lettering.
         if (m_btn_Vip->isVisible())
             CGameGuideSystem::config()->checkForAddGameGuide(kVipGuideStep, m_btn_Vip->getParent(),
-                                                             m_btn_Vip->getPosition());
+                                                             m_btn_Vip->getPosition() +
+                                                                 CGameConfig::autoPosition(kVipBadgeOffset));
         break;
     case kSceneSlotMachine: {
         m_settingBg->setVisible(false);
@@ -187,7 +192,8 @@ void CMainMenu::setMentType_New(int sceneType)
         break;
     }
     case kSceneSmallGame:
-        for (Node* node : std::initializer_list<Node*>{m_btnLobby, m_settingBg, m_btnFarm})
+        // The lobby button's socket goes with it: left alone it is an empty ring at the bar's end.
+        for (Node* node : std::initializer_list<Node*>{m_btnLobby, m_lobbyBg, m_settingBg, m_btnFarm})
             node->setVisible(false);
         for (MenuItem* button : {m_btnAddCoins, m_btnAddGems, m_btnExp, m_btnMessage})
             button->setEnabled(false);
@@ -444,20 +450,22 @@ bool CMainMenu::isFarmButtonEnabled() const { return m_btnFarm->isEnabled(); }
 
 void CMainMenu::update(float /*seconds*/)
 {
+    using Flash = std::pair<engine::Ref<engine::Sprite> CMainMenu::*, const char*>;
+    // The slot screen has no farm-coin counter to flash.
+    static constexpr Flash kPlayingCycle[] = {{&CMainMenu::m_spriteIconExp, "menu_exp_icon_"},
+                                              {&CMainMenu::m_spriteIconGems, "menu_gems_icon_"},
+                                              {&CMainMenu::m_spriteIconChips, "menu_chips_icon_"}};
+    static constexpr Flash kCycle[] = {{&CMainMenu::m_spriteIconExp, "menu_exp_icon_"},
+                                       {&CMainMenu::m_spriteIconCoins, "menu_coins_icon_"},
+                                       {&CMainMenu::m_spriteIconGems, "menu_gems_icon_"},
+                                       {&CMainMenu::m_spriteIconChips, "menu_chips_icon_"}};
     ++m_idleFrames;
     const bool playing = m_sceneType == kSceneSlotMachine || m_sceneType == kSceneSmallGame;
-    // The slot screen has no farm-coin counter to flash.
-    const std::vector<std::pair<Sprite*, const char*>> cycle =
-        playing ? std::vector<std::pair<Sprite*, const char*>>{{m_spriteIconExp, "menu_exp_icon_"},
-                                                               {m_spriteIconGems, "menu_gems_icon_"},
-                                                               {m_spriteIconChips, "menu_chips_icon_"}}
-                : std::vector<std::pair<Sprite*, const char*>>{{m_spriteIconExp, "menu_exp_icon_"},
-                                                               {m_spriteIconCoins, "menu_coins_icon_"},
-                                                               {m_spriteIconGems, "menu_gems_icon_"},
-                                                               {m_spriteIconChips, "menu_chips_icon_"}};
+    const std::span<const Flash> cycle =
+        playing ? std::span<const Flash>(kPlayingCycle) : std::span<const Flash>(kCycle);
     for (size_t i = 0; i < cycle.size(); ++i)
         if (m_idleFrames == kIdleFirstFlash + static_cast<int>(i) * kIdleFlashStep)
-            flash(cycle[i].first, cycle[i].second);
+            flash(this->*cycle[i].first, cycle[i].second);
     if (m_idleFrames >= kIdleFirstFlash + static_cast<int>(cycle.size() - 1) * kIdleFlashStep)
         m_idleFrames = 0;
 }

@@ -15,6 +15,8 @@ constexpr int kBadgeTag = 100;
 constexpr int kVipIndex = 4;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kVipBadgeScale = 0.7f;
+// Dark enough to read on the cream tip.
+constexpr Color kTipText{92, 51, 23};
 
 constexpr std::string_view kButtonNames[] = {"m_btnAuto10", "m_btnAuto25", "m_btnAuto50", "m_btnAuto100",
                                              "m_btnAuto200"};
@@ -110,6 +112,7 @@ void CAutoSpinNode::showLockInfo(std::string_view text, const Node* sender)
     Sprite* tip = Sprite::create("game_auto_lock_tip_bg.png");
     Label* label = CGameConfig::getSystemLabelTTF(text, CGameConfig::autoLength(16), CGameConfig::autoSize({220, 50}),
                                                   TextAlign::Center, VerticalAlign::Center);
+    label->setColor(kTipText);
     label->setPosition(CGameConfig::autoPosition(123, 30));
     tip->addChild(label);
     tip->setAnchorPoint({1, 0.25f});

@@ -52,6 +52,7 @@ constexpr float kFlyFadeSeconds = 0.5f;
 constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsHoldSeconds = 3;
+constexpr float kEnableOrderSeconds = 2;
 constexpr int kHeartEventTypes[] = {4, 5};
 constexpr std::string_view kWinterGhostEvent = "1";
 
@@ -599,8 +600,19 @@ void CGameLayer::updateOrderButtonState()
     COrderSystem* orders = COrderSystem::config();
     m_btnOrder->setPicture(orders->hasCompleteOrder() || orders->isCompleteAllOrder() ? "lobby_btn_orders.png"
                                                                                       : "lobby_orders_tip.png");
-    CGameGuideSystem::config()->checkForSlotMachineNoOrder(nullptr);
+    CGameGuideSystem* guide = CGameGuideSystem::config();
+    guide->checkForSlotMachineNoOrder(nullptr);
+    // While the tutorial points at the orders, the button comes alive even in the middle of a spin: at once when the
+    // goods just landed complete an order, else a little later.
+    if (!guide->isOpen(kGuideOrder))
+        return;
+    if (orders->hasCompleteOrder())
+        enableOrderButton();
+    else
+        scheduleOnce("enableOrder", kEnableOrderSeconds, [this] { enableOrderButton(); });
 }
+
+void CGameLayer::enableOrderButton() { m_btnOrder->setEnabled(true); }
 
 void CGameLayer::checkForGameGuideClickWarehouse()
 {

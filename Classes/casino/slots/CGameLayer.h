@@ -42,6 +42,7 @@ public:
     void stopAutoSpin() override { CSlotScreen::stopAutoSpin(); }
 
     void updateOrderButtonState();
+    void enableOrderButton();
     void checkForGameGuideClickWarehouse();
     void onOrderUpdate() override { updateOrderButtonState(); }
 

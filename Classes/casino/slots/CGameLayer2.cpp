@@ -489,8 +489,10 @@ void CGameLayer2::updateSpinProgress()
 void CGameLayer2::spinProgressReachTop()
 {
     const int gems = getFireRewardGems(getSpinProgressTypes());
-    if (CSpecialWinLayer2* popup = CSpecialWinLayer2::showWithImgName(m_layerEffect, "icon_gems.png", {}))
-        popup->setCount(gems);
+    CSpecialWinLayer2* popup = CSpecialWinLayer2::createLayer();
+    const Size area = m_layerEffect->getContentSize();
+    popup->showWithParent(m_layerEffect, {area.width / 2, area.height / 2}, "icon_gems.png", {});
+    popup->setCount(gems);
     showSpinProgressFullScreenAnim(kMeterSteps);
     setSpinTableShake(false);
     setShowHalo(false, 0);

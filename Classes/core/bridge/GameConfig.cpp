@@ -45,7 +45,11 @@ void setVipLevel(int level)
 std::string GameConfig::getGameData() { return CGameData::data()->getSaveString(); }
 bool GameConfig::setGameData(std::string_view saveText)
 {
-    const bool read = CGameData::data()->readGameData(saveText);
+    CGameData* data = CGameData::data();
+    const engine::Dictionary* before = data->saveRoot.dictionary();
+    const bool read = data->readGameData(saveText);
+    if (data->saveRoot.dictionary() == before)
+        return read;
     // A tutorial step on screen belongs to the game that was replaced: its target may have changed so that the tap it
     // waits for never comes. The screens offer the new save's next step themselves.
     CGameGuideSystem* guide = CGameGuideSystem::config();

@@ -1,5 +1,6 @@
 #include "core/cloud/CloudSave.h"
 
+#include "core/CGameData.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/cloud/SaveServerClient.h"
 #include "engine/base/Json.h"
@@ -14,7 +15,11 @@ std::string CloudSave::getSaveText() const
     return m_contents.getString(m_contents.has("gameData") ? "gameData" : "data");
 }
 
-bool CloudSave::isUsable() const { return engine::json::parse(getSaveText()) != nullptr; }
+bool CloudSave::isUsable() const
+{
+    const Record root = engine::json::parse(getSaveText());
+    return root && CGameData::isWholeSave(root);
+}
 
 std::string CloudSave::getOwner() const
 {

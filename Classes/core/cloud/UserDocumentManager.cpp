@@ -88,7 +88,7 @@ void UserDocumentManager::onSyncLogin(const Sync& run, int error, const Record& 
     case kSaveServerInvalidPassword: log::warning("Invalidate password ..."); break;
     case kSaveServerDailyLimit:
         if (run.showDialogs)
-            showError(kDailyLimitText);
+            showError(kDailyLimitText, Translation::None);
         else
             log::warning("{}", kDailyLimitText);
         break;

@@ -28,7 +28,6 @@ namespace {
 CActivityCollectionLayer* s_layer = nullptr;
 
 constexpr int kTopZ = std::numeric_limits<int>::max();
-constexpr float kDragSlack = 10;
 constexpr uint8_t kShadeOpacity = 156;
 
 CFarmActivityFunc& stands() { return *CFarmActivityFunc::config(); }
@@ -409,66 +408,30 @@ void CActivityCollectionLayer::closeMachineBar()
 void CActivityCollectionLayer::cleanupLayer()
 {
     m_itemNode->hideInfo();
-    if (m_selectedCell)
-        m_selectedCell->hideInfo();
+    m_barTouch.hideTip();
 }
 
 bool CActivityCollectionLayer::onTouchBegan(const Touch& touch)
 {
-    if (!m_machineBar)
-        return true;
-    m_moved = false;
-    CFarmMachineItemCell* cell = m_machineBar->isCollisionItemCell(touch.location);
-    if (cell && !m_selectedCell) {
-        m_selectedCell = cell;
-        cell->showInfo();
-        if (cell->getIsCanUse()) {
-            m_draggedCell = cell;
-            cell->updateForDrag(true);
-            cell->setZOrder(kTopZ);
-            m_dragStart = cell->getPosition();
-            m_touchStart = touch.location;
-            m_lastTouch = touch.location;
-        }
-    }
+    // The screen covers the farm whether or not the bar is open.
+    if (m_machineBar)
+        m_barTouch.began(*m_machineBar, touch);
     return true;
 }
 
 void CActivityCollectionLayer::onTouchMoved(const Touch& touch)
 {
-    if (!m_machineBar)
-        return;
-    if (m_draggedCell) {
-        // Measured from where the touch began, so that a slow drag counts as one too.
-        const Vec2 travel = touch.location - m_touchStart;
-        const float slack = CGameConfig::autoLength(kDragSlack);
-        if (std::abs(travel.x) > slack || std::abs(travel.y) > slack)
-            m_moved = true;
-        const Vec2 step = touch.location - m_lastTouch;
-        m_draggedCell->setPosition(m_draggedCell->getPosition() + step);
-        m_lastTouch = touch.location;
-    }
-    if (m_selectedCell)
-        m_selectedCell->updateInfo();
+    if (m_machineBar)
+        m_barTouch.moved(touch);
 }
 
 void CActivityCollectionLayer::onTouchEnded(const Touch& touch)
 {
     if (!m_machineBar)
         return;
-    bool close = !m_selectedCell;
-    if (m_selectedCell && m_draggedCell) {
-        if (m_moved && m_itemNode->isCollision(touch.location)) {
-            addProduct(m_draggedCell->getProductFID());
-            close = true;
-        }
-        m_draggedCell->setPosition(m_dragStart);
-        m_draggedCell->updateForDrag(false);
-        m_draggedCell->setZOrder(0);
-    }
+    const bool close = m_barTouch.ended(
+        touch, [this](Vec2 point) { return m_itemNode->isCollision(point); }, [this](int fid) { addProduct(fid); });
     cleanupLayer();
-    m_selectedCell = nullptr;
-    m_draggedCell = nullptr;
     if (close)
         closeMachineBar();
 }

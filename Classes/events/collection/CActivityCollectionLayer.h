@@ -8,6 +8,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "events/Reward.h"
 #include "farm/products/CProductNode.h"
+#include "farm/products/ProductDrag.h"
 #include "ui/popups/TouchBlockLayer.h"
 
 #include <vector>
@@ -140,10 +141,5 @@ private:
     engine::Ref<engine::ProgressTimer> m_progress;
     std::vector<engine::Ref<CActivityCollectionRewardNode>> m_rewardNodes;
     engine::Ref<CFarmMachineBar> m_machineBar;
-    engine::Ref<CFarmMachineItemCell> m_selectedCell;
-    engine::Ref<CFarmMachineItemCell> m_draggedCell;
-    engine::Vec2 m_dragStart;
-    engine::Vec2 m_touchStart;
-    engine::Vec2 m_lastTouch;
-    bool m_moved = false;
+    ProductBarTouch m_barTouch;
 };

@@ -13,6 +13,7 @@ constexpr float kBubbleScale = 0.7f;
 constexpr float kBubbleHeight = 1.3f;
 constexpr float kIconRaise = 0.04f;
 constexpr float kIconScale = 0.5f;
+constexpr float kStandScale = 0.5f;
 } // namespace
 
 CFarmObjectLotteryNPC* CFarmObjectLotteryNPC::create(const Record& mapInfo)
@@ -28,8 +29,9 @@ bool CFarmObjectLotteryNPC::initWithMapInfo(const Record& mapInfo)
     if (!CFarmObject::initWithMapInfo(mapInfo))
         return false;
     if (neanim::NEAnimNode* animation = getAniNode()) {
-        // The keeper faces the other way from the farm's other stands.
-        animation->setScaleX(-animation->getScaleX());
+        // The keeper faces the other way from the farm's other stands, and is drawn at twice the size it stands at.
+        animation->setScaleX(-kStandScale * animation->getScaleX());
+        animation->setScaleY(kStandScale * animation->getScaleY());
         animation->playAnimation("Animation_xunhuan");
         animation->setCurrentAnimationLoop(true);
     }

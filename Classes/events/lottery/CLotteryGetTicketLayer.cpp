@@ -26,7 +26,6 @@ using namespace engine::action;
 
 namespace {
 constexpr int kTopZ = std::numeric_limits<int>::max();
-constexpr float kDragSlack = 10;
 constexpr uint8_t kShadeOpacity = 156;
 constexpr int kCollectionEventType = 2;
 
@@ -267,64 +266,30 @@ void CLotteryGetTicketLayer::hideTips()
 {
     if (m_itemNode)
         m_itemNode->hideInfo();
-    if (m_selectedCell)
-        m_selectedCell->hideInfo();
+    m_barTouch.hideTip();
 }
 
 bool CLotteryGetTicketLayer::onTouchBegan(const Touch& touch)
 {
     // The screen covers the farm whether or not the bar is open.
-    if (!m_machineBar)
-        return true;
-    m_moved = false;
-    CFarmMachineItemCell* cell = m_machineBar->isCollisionItemCell(touch.location);
-    if (cell && !m_selectedCell) {
-        m_selectedCell = cell;
-        cell->showInfo();
-        if (cell->getIsCanUse()) {
-            m_draggedCell = cell;
-            cell->updateForDrag(true);
-            cell->setZOrder(kTopZ);
-            m_dragStart = cell->getPosition();
-            m_lastTouch = touch.location;
-        }
-    }
+    if (m_machineBar)
+        m_barTouch.began(*m_machineBar, touch);
     return true;
 }
 
 void CLotteryGetTicketLayer::onTouchMoved(const Touch& touch)
 {
-    if (!m_machineBar)
-        return;
-    if (m_draggedCell) {
-        const Vec2 step = touch.location - m_lastTouch;
-        const float slack = CGameConfig::autoLength(kDragSlack);
-        if (std::abs(std::trunc(step.x)) > slack || std::abs(std::trunc(step.y)) > slack)
-            m_moved = true;
-        m_draggedCell->setPosition(m_draggedCell->getPosition() + step);
-        m_lastTouch = touch.location;
-    }
-    if (m_selectedCell)
-        m_selectedCell->updateInfo();
+    if (m_machineBar)
+        m_barTouch.moved(touch);
 }
 
 void CLotteryGetTicketLayer::onTouchEnded(const Touch& touch)
 {
     if (!m_machineBar)
         return;
-    bool close = !m_selectedCell;
-    if (m_selectedCell && m_draggedCell) {
-        if (m_moved && m_itemNode->isCollision(touch.location)) {
-            addProduct(m_draggedCell->getProductFID());
-            close = true;
-        }
-        m_draggedCell->setPosition(m_dragStart);
-        m_draggedCell->updateForDrag(false);
-        m_draggedCell->setZOrder(0);
-    }
+    const bool close = m_barTouch.ended(
+        touch, [this](Vec2 point) { return m_itemNode->isCollision(point); }, [this](int fid) { addProduct(fid); });
     hideTips();
-    m_selectedCell = nullptr;
-    m_draggedCell = nullptr;
     if (close)
         closeMachineBar();
 }

@@ -53,7 +53,7 @@ bool CLotteryRequests::isWaiting(Request request) const
 bool CLotteryRequests::isBusy() const
 {
     for (const Request request : {kLevels, kDraw, kAwards, kRemoval})
-        if (isWaiting(request))
+        if (isWaiting(request) && !m_quiet[request])
             return true;
     return false;
 }
@@ -67,11 +67,12 @@ void CLotteryRequests::tell(Event event)
             event(*listener);
 }
 
-void CLotteryRequests::begin(Request request)
+void CLotteryRequests::begin(Request request, bool quiet)
 {
     ++m_unanswered[request];
     m_sentAt[request] = CGameConfig::getCurrentTime();
-    if (request != kPicture)
+    m_quiet[request] = quiet;
+    if (request != kPicture && !quiet)
         SNSFunction_showInGameLoadingView();
 }
 
@@ -80,6 +81,7 @@ bool CLotteryRequests::end(Request request)
     if (m_unanswered[request] == 0)
         return false;
     --m_unanswered[request];
+    m_quiet[request] = false;
     // Also after a request that was given up: the indicator must not outlast every answer.
     if (request != kPicture && !isBusy())
         SNSFunction_hideInGameLoadingView();
@@ -106,8 +108,15 @@ bool CLotteryRequests::requestDraw(std::string_view userId, std::string_view fac
 
 bool CLotteryRequests::requestAwards(std::string_view userId)
 {
-    if (isWaiting(kAwards))
+    if (isWaiting(kAwards)) {
+        // A list asked for in the background is now awaited on screen.
+        if (m_quiet[kAwards]) {
+            m_quiet[kAwards] = false;
+            SNSFunction_showInGameLoadingView();
+        }
         return false;
+    }
+    m_awardsUser = userId;
     begin(kAwards);
     ServerProxy_getLotteryAwardList(userId);
     return true;
@@ -118,6 +127,13 @@ bool CLotteryRequests::requestRemoval(std::string_view userId, const Award& awar
     if (isWaiting(kRemoval))
         return false;
     m_removals.push_back({award, exchange});
+    if (exchange && (award.type == AwardType::Chips || award.type == AwardType::Gems)) {
+        CLotterySystem::config()->addPendingExchange({.awardId = award.id,
+                                                      .gems = award.type == AwardType::Gems,
+                                                      .amount = std::max<int64_t>(0, std::atoll(award.content.c_str())),
+                                                      .userId = std::string(userId)});
+        CGameData::saveGameData();
+    }
     begin(kRemoval);
     ServerProxy_removeLotteryAward(userId, std::to_string(award.id));
     return true;
@@ -160,8 +176,10 @@ void CLotteryRequests::onDrawAnswer(const Value& answer)
 
 void CLotteryRequests::onAwardsAnswer(const Value& answer)
 {
-    end(kAwards);
+    const bool asked = end(kAwards);
     const std::optional<std::vector<Award>> awards = readAwards(answer);
+    if (asked && awards)
+        settleExchanges(m_awardsUser, *awards);
     tell([&](Listener& listener) { listener.onAwards(awards); });
 }
 
@@ -178,20 +196,12 @@ void CLotteryRequests::onRemovalAnswer(const Value& answer)
         asked = m_removals.begin();
     AwardType paid = AwardType::Unknown;
     if (matched && asked->exchange) {
-        const Award& award = asked->award;
-        const int64_t amount = std::max<int64_t>(0, std::atoll(award.content.c_str()));
-        if (award.type == AwardType::Chips) {
-            CGameData::data()->addCoinsAndCheckBet(amount);
+        paid = pay(asked->award);
+        if (CLotterySystem::config()->removePendingExchange(asked->award.id) || paid != AwardType::Unknown)
             CGameData::saveGameData();
-            CGameConfig::updateCoins(true);
-            paid = AwardType::Chips;
-        } else if (award.type == AwardType::Gems) {
-            CGameData::data()->addGems(amount);
-            CGameData::saveGameData();
-            CGameConfig::updateGems(true);
-            paid = AwardType::Gems;
-        }
     }
+    // The exchange of an award that this answer does not confirm stays pending: the server may have removed it all
+    // the same, and the next awards list will tell.
     if (asked != m_removals.end())
         m_removals.erase(asked);
     tell([&](Listener& listener) { listener.onRemoved(removed, paid); });
@@ -204,4 +214,56 @@ void CLotteryRequests::onPictureAnswer(const Value& answer)
         tell([&](Listener& listener) { listener.onPictureStored(*name); });
     else
         tell([](Listener& listener) { listener.onPictureFailed(); });
+}
+
+AwardType CLotteryRequests::pay(const Award& award)
+{
+    const int64_t amount = std::max<int64_t>(0, std::atoll(award.content.c_str()));
+    if (award.type == AwardType::Chips) {
+        CGameData::data()->addCoinsAndCheckBet(amount);
+        CGameConfig::updateCoins(true);
+    } else if (award.type == AwardType::Gems) {
+        CGameData::data()->addGems(amount);
+        CGameConfig::updateGems(true);
+    }
+    return award.type == AwardType::Chips || award.type == AwardType::Gems ? award.type : AwardType::Unknown;
+}
+
+bool CLotteryRequests::isRemovalUnderWay(int64_t awardId) const
+{
+    return std::ranges::any_of(m_removals, [&](const Removal& removal) { return removal.award.id == awardId; });
+}
+
+void CLotteryRequests::settleExchanges()
+{
+    if (isWaiting(kAwards))
+        return;
+    for (const CLotterySystem::PendingExchange& exchange : CLotterySystem::config()->getPendingExchanges()) {
+        if (!isRemovalUnderWay(exchange.awardId)) {
+            m_awardsUser = exchange.userId;
+            begin(kAwards, /*quiet*/ true);
+            ServerProxy_getLotteryAwardList(exchange.userId);
+            return;
+        }
+    }
+}
+
+void CLotteryRequests::settleExchanges(std::string_view userId, const std::vector<Award>& awards)
+{
+    CLotterySystem& lottery = *CLotterySystem::config();
+    bool settled = false;
+    for (const CLotterySystem::PendingExchange& exchange : lottery.getPendingExchanges()) {
+        if (exchange.userId != userId || isRemovalUnderWay(exchange.awardId))
+            continue;
+        const bool stillListed =
+            std::ranges::any_of(awards, [&](const Award& award) { return award.id == exchange.awardId; });
+        if (!stillListed)
+            pay({.id = exchange.awardId,
+                 .type = exchange.gems ? AwardType::Gems : AwardType::Chips,
+                 .content = std::to_string(exchange.amount)});
+        lottery.removePendingExchange(exchange.awardId);
+        settled = true;
+    }
+    if (settled)
+        CGameData::saveGameData();
 }

@@ -47,14 +47,20 @@ public:
     bool requestAwardLevels();
     bool requestDraw(std::string_view userId, std::string_view facebookUid);
     bool requestAwards(std::string_view userId);
-    /// With `exchange`, a chips or gems award pays when the server confirms that it is gone.
+    /// With `exchange`, a chips or gems award pays when the server confirms that it is gone. Until then it is pending
+    /// in the save.
     bool requestRemoval(std::string_view userId, const lottery_answers::Award& award, bool exchange);
     bool requestPicture(std::string_view url, std::string_view fileName);
+
+    /// Settles the exchanges pending from an earlier run, or whose answer said nothing of them: the next awards list of
+    /// their user tells which went through. An award that is gone from it pays, one still listed stays to be
+    /// exchanged again. Asks for that list, without the busy indicator, when none is on its way.
+    void settleExchanges();
 
 private:
     CLotteryRequests();
 
-    void begin(Request request);
+    void begin(Request request, bool quiet = false);
     /// False when no request of that kind was asked for.
     bool end(Request request);
     template <class Event>
@@ -66,6 +72,12 @@ private:
     void onRemovalAnswer(const engine::Value& answer);
     void onPictureAnswer(const engine::Value& answer);
 
+    /// The type paid: `Unknown` for an award that is neither chips nor gems.
+    static lottery_answers::AwardType pay(const lottery_answers::Award& award);
+    bool isRemovalUnderWay(int64_t awardId) const;
+    /// Pays or forgets each pending exchange of that user not under way, by whether the list still holds its award.
+    void settleExchanges(std::string_view userId, const std::vector<lottery_answers::Award>& awards);
+
     struct Removal {
         lottery_answers::Award award;
         bool exchange = false;
@@ -74,6 +86,9 @@ private:
     std::vector<Listener*> m_listeners;
     int m_unanswered[kRequestCount] = {};
     int64_t m_sentAt[kRequestCount] = {};
+    /// Asked for by no one on screen: no busy indicator.
+    bool m_quiet[kRequestCount] = {};
+    std::string m_awardsUser;
     /// Oldest first.
     std::vector<Removal> m_removals;
 };

@@ -4,11 +4,16 @@
 #include "engine/base/Immortal.h"
 #include "engine/base/NotificationCenter.h"
 #include "events/Draws.h"
+#include "events/lottery/CLotteryRequests.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/shop/CPlayerShopSystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 
 using namespace engine;
+
+namespace {
+constexpr std::string_view kPendingExchanges = "pendingExchanges";
+}
 
 CLotterySystem* CLotterySystem::config() { return &immortal<CLotterySystem>(); }
 
@@ -22,6 +27,8 @@ void CLotterySystem::updateSavedDict(Record save)
         m_save.setInt("neededResFID", createNeededResForTicket());
     for (const char* key : {"neededResNum", "score", "tickets"})
         m_save.setDefault(key, 0);
+    if (!getPendingExchanges().empty())
+        CLotteryRequests::config()->settleExchanges();
 }
 
 int CLotterySystem::getUnitsHandedIn() const
@@ -85,4 +92,42 @@ int CLotterySystem::createNeededResForTicket() const
 
     const std::vector<Record> makeable = CFarmMachineSystem::config()->getCanProcessedProductArray();
     return makeable.empty() ? kFirstGoodsFID : drawOneOf(makeable).getInt("FID");
+}
+
+std::vector<CLotterySystem::PendingExchange> CLotterySystem::getPendingExchanges() const
+{
+    std::vector<PendingExchange> pending;
+    if (const Array* entries = m_save.getArray(kPendingExchanges))
+        for (const Value& value : *entries)
+            if (const Record entry(value); entry && entry.getInt64("amount") > 0)
+                pending.push_back({.awardId = entry.getInt64("id"),
+                                   .gems = entry.getBool("gems"),
+                                   .amount = entry.getInt64("amount"),
+                                   .userId = entry.getString("uid")});
+    return pending;
+}
+
+void CLotterySystem::addPendingExchange(const PendingExchange& exchange)
+{
+    removePendingExchange(exchange.awardId);
+    Record entry = Record::create();
+    entry.setInt("id", exchange.awardId);
+    entry.setBool("gems", exchange.gems);
+    entry.setInt("amount", exchange.amount);
+    entry.setString("uid", exchange.userId);
+    m_save.ensureArray(kPendingExchanges)->add(entry.dictionary());
+}
+
+bool CLotterySystem::removePendingExchange(int64_t awardId)
+{
+    Array* entries = m_save.getArray(kPendingExchanges);
+    if (!entries)
+        return false;
+    for (int i = 0; i < entries->size(); ++i) {
+        if (Record(entries->get(i)).getInt64("id") == awardId) {
+            entries->remove(i);
+            return true;
+        }
+    }
+    return false;
 }

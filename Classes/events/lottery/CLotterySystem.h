@@ -2,6 +2,8 @@
 
 #include "core/Record.h"
 
+#include <vector>
+
 /// The local half of the prize lottery: products handed in at the stand earn score, and score makes tickets. The draws
 /// and the awards are the server's. Nothing here saves.
 class CLotterySystem {
@@ -36,6 +38,22 @@ public:
 
     /// Chooses the next product to ask for, without storing it.
     int createNeededResForTicket() const;
+
+    /// A chips or gems award whose exchange the server has been asked for and has not yet confirmed to this game. It is
+    /// kept in the save, so that a quit between the request and its answer does not lose what the server has removed.
+    struct PendingExchange {
+        int64_t awardId = 0;
+        bool gems = false;
+        int64_t amount = 0;
+        std::string userId; ///< Whose awards list can tell whether it went through.
+    };
+
+    /// Oldest first.
+    std::vector<PendingExchange> getPendingExchanges() const;
+    /// One per award: a second one replaces the first.
+    void addPendingExchange(const PendingExchange& exchange);
+    /// False when none was pending for that award.
+    bool removePendingExchange(int64_t awardId);
 
 private:
     int getUnitsHandedIn() const;

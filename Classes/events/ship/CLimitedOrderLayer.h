@@ -9,6 +9,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "events/ship/ShipOrder.h"
 #include "farm/products/CProductNode.h"
+#include "farm/products/ProductDrag.h"
 #include "ui/popups/TouchBlockLayer.h"
 
 class CFarmMachineBar;
@@ -109,11 +110,7 @@ private:
     engine::Ref<MyControlStepper> m_stepper;
     engine::Ref<engine::ProgressTimer> m_progress;
     engine::Ref<CFarmMachineBar> m_machineBar;
-    engine::Ref<CFarmMachineItemCell> m_selectedCell;
-    engine::Ref<CFarmMachineItemCell> m_draggedCell;
-    engine::Vec2 m_dragStart;
-    engine::Vec2 m_lastTouch;
-    bool m_moved = false;
+    ProductBarTouch m_barTouch;
     bool m_closing = false;
     ShipOrder m_order;
 };

@@ -205,7 +205,9 @@ void CWheelGameLayer::onSpin()
     m_btnClose->setEnabled(false);
     m_btnDesc->setEnabled(false);
     GameUtils::playParticleWithFile("part_spin_hou.plist", m_spinPosNode, -2, {});
-    setSpinAngleWithIndex(wheel.drawSlot());
+    const int slot = wheel.drawSlot();
+    setSpinAngleWithIndex(slot);
+    wheel.oweSpin(slot);
     CGameData::data()->addLotteries(-1);
     updateLotteryNum();
 }
@@ -227,21 +229,22 @@ void CWheelGameLayer::updateSpin()
 void CWheelGameLayer::onRewardWithIndex(int slot)
 {
     m_spin->finish();
-    setCollectWithIndex(slot);
-    CWheelSystem::config()->resetWheelRewadData(slot, false);
+    // A save delivered while the wheel turned has settled the spin already, one way or the other.
+    if (const std::optional<CWheelSystem::OwedPrize> owed = CWheelSystem::config()->takeOwedPrize()) {
+        setCollectWithIndex(slot, owed->prize);
+        CWheelSystem::config()->resetWheelRewadData(slot, false);
+    }
     collectOver2();
 }
 
-void CWheelGameLayer::setCollectWithIndex(int slot)
+void CWheelGameLayer::setCollectWithIndex(int slot, const Reward& prize)
 {
-    const CWheelSystem& wheel = *CWheelSystem::config();
     Node* node = getSlot(slot);
     Vec2 from = m_spirteWhell->convertToWorldSpace({});
     if (node)
         if (Node* icon = node->getChildByTag(kIconTag))
             from = icon->getParent()->convertToWorldSpace(icon->getPosition());
-    GameUtils::addResWithFlyEffect(wheel.getRewardItemWithIndex(slot), wheel.getRewardItemNumWithIndex(slot), from,
-                                   true);
+    GameUtils::addResWithFlyEffect(prize.type, prize.amount, from, true);
     if (node) {
         const Size size = node->getContentSize();
         neanim::NEAnimNode* highlight =

@@ -7,6 +7,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "events/Reward.h"
 #include "events/wheel/WheelSpin.h"
 #include "ui/popups/TouchBlockLayer.h"
 
@@ -54,7 +55,7 @@ private:
     /// One frame of the spin: the wheel turns per frame, not per second.
     void updateSpin();
     void onRewardWithIndex(int slot);
-    void setCollectWithIndex(int slot);
+    void setCollectWithIndex(int slot, const Reward& prize);
 
     engine::Ref<engine::Node> m_spinPosNode;
     engine::Ref<engine::ControlButton> m_btnSpin;

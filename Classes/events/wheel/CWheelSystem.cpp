@@ -3,6 +3,7 @@
 #include "core/CDataConfig.h"
 #include "core/CGameData.h"
 #include "core/ExchangeSort.h"
+#include "core/GameUtils.h"
 #include "engine/base/Immortal.h"
 #include "events/Draws.h"
 #include "farm/orders/COrderSystem.h"
@@ -32,6 +33,11 @@ constexpr int kChipStack = 10000;
 constexpr int kMinChipStacks = 2;
 constexpr int kMaxChipStacks = 27;
 constexpr int kFillerAmount = 100;
+
+// The prize of a spin under way.
+constexpr std::string_view kOwedSlot = "owedSlot";
+constexpr std::string_view kOwedItem = "owedItem";
+constexpr std::string_view kOwedItemNum = "owedItemNum";
 
 struct WantedProduct {
     int fid;
@@ -84,6 +90,30 @@ void CWheelSystem::setWheelSaveDict(Record save)
     m_save = std::move(save);
     setRewardItemNumString(m_save.getString("rewardItemNum"));
     setRewardItemString(m_save.getString("rewardItem"));
+    // A spin that was under way when this save was made: its ticket is spent, so its prize is paid now. It goes out
+    // with the next save.
+    if (const std::optional<OwedPrize> owed = takeOwedPrize()) {
+        GameUtils::addRes(owed->prize.type, owed->prize.amount, false, true);
+        recordWin(owed->slot, false);
+    }
+}
+
+void CWheelSystem::oweSpin(int slot)
+{
+    m_save.setInt(kOwedSlot, slot);
+    m_save.setInt(kOwedItem, getRewardItemWithIndex(slot));
+    m_save.setInt(kOwedItemNum, getRewardItemNumWithIndex(slot));
+}
+
+std::optional<CWheelSystem::OwedPrize> CWheelSystem::takeOwedPrize()
+{
+    if (!m_save || !m_save.has(kOwedSlot))
+        return std::nullopt;
+    const OwedPrize owed{std::clamp(m_save.getInt(kOwedSlot), 0, kWheelSlotCount - 1),
+                         {m_save.getInt(kOwedItem), std::max<int64_t>(m_save.getInt64(kOwedItemNum), 0)}};
+    for (std::string_view key : {kOwedSlot, kOwedItem, kOwedItemNum})
+        m_save.remove(key);
+    return owed;
 }
 
 bool CWheelSystem::hasRewards() const { return m_items != Slots{}; }
@@ -115,13 +145,17 @@ void CWheelSystem::resetWheelRewadData(int winSlot, bool rebuild)
         return;
     if (rebuild)
         rebuildRewards();
-    const int streak = rebuild ? 0 : std::min(getWinNumIndex(winSlot), kMaxStreak - 1) + 1;
+    recordWin(winSlot, rebuild);
+    CGameData::saveGameData();
+}
 
+void CWheelSystem::recordWin(int winSlot, bool rebuild)
+{
+    const int streak = rebuild ? 0 : std::min(getWinNumIndex(winSlot), kMaxStreak - 1) + 1;
     m_save.setString("rewardItem", getRewardItemString());
     m_save.setString("rewardItemNum", getRewardItemNumString());
     m_save.setInt("lastWinIndex", rebuild ? kNoSlot : winSlot);
     m_save.setInt("lastWinNum", streak);
-    CGameData::saveGameData();
 }
 
 void CWheelSystem::rebuildRewards()

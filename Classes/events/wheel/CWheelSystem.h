@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/Record.h"
+#include "events/Reward.h"
 
 #include <array>
+#include <optional>
 
 constexpr int kWheelSlotCount = 10;
 
@@ -37,6 +39,18 @@ public:
     /// Records a win, or draws new prizes and forgets the last win; then saves.
     void resetWheelRewadData(int winSlot, bool rebuild);
 
+    /// The prize of a spin whose ticket is spent and whose wheel has not yet landed. It is kept in the save with the
+    /// spent ticket, so that a save made meanwhile and a restart after it pay the prize rather than lose the ticket.
+    struct OwedPrize {
+        int slot = kNoSlot;
+        Reward prize;
+    };
+    /// Owes the prize that the slot holds now. Does not save.
+    void oweSpin(int slot);
+    /// Takes the owed prize out of the save, unpaid. Nothing when none is owed: a save delivered during the spin may
+    /// have had it paid already, or held the ticket still unspent.
+    std::optional<OwedPrize> takeOwedPrize();
+
     std::string getRewardItemString() const;
     std::string getRewardItemNumString() const;
     void setRewardItemString(std::string_view list);
@@ -50,6 +64,7 @@ public:
 
 private:
     void rebuildRewards();
+    void recordWin(int winSlot, bool rebuild);
 
     Record m_save;
     std::array<int, kWheelSlotCount> m_items{};

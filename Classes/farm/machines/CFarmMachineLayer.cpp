@@ -349,28 +349,15 @@ bool CFarmMachineLayer::onTouchBegan(const Touch& touch)
     if (CFarmMap* map = farmMap())
         map->setIsCanMove(false);
     m_makeTip = CProductMakeTip::showWithProductFID(cell->getProductFID(), cell->getWorldRect());
-    m_moved = false;
-    if (cell->getIsCanUse()) {
-        m_draggedCell = cell;
-        cell->updateForDrag(true);
-        cell->setZOrder(INT_MAX);
-        m_dragStart = cell->getPosition();
-        m_touchStart = touch.location;
-        m_lastTouch = touch.location;
-    }
+    if (cell->getIsCanUse())
+        m_drag.begin(*cell, touch.location);
     return true;
 }
 
 void CFarmMachineLayer::onTouchMoved(const Touch& touch)
 {
-    if (CFarmMachineItemCell* cell = m_draggedCell.get()) {
-        // Measured from where this drag began, so that a slow drag counts as well as a quick one.
-        const Vec2 travelled = touch.location - m_touchStart;
-        const float limit = CGameConfig::autoLength(10);
-        if (std::abs(std::trunc(travelled.x)) > limit || std::abs(std::trunc(travelled.y)) > limit)
-            m_moved = true;
-        cell->setPosition(cell->getPosition() + (touch.location - m_lastTouch));
-        m_lastTouch = touch.location;
+    if (CFarmMachineItemCell* cell = m_drag.cell()) {
+        m_drag.follow(touch.location);
         if (m_makeTip)
             m_makeTip->updatePositionWithRect(cell->getWorldRect());
         return;
@@ -383,13 +370,11 @@ void CFarmMachineLayer::onTouchMoved(const Touch& touch)
 
 void CFarmMachineLayer::onTouchEnded(const Touch& touch)
 {
-    if (CFarmMachineItemCell* cell = m_draggedCell.get()) {
+    if (const CFarmMachineItemCell* cell = m_drag.cell()) {
         const int product = cell->getProductFID();
-        const bool dropped = m_moved && (isOverMachine(touch.location) || isCollisionProcessedCell(touch.location));
-        cell->updateForDrag(false);
-        cell->setZOrder(0);
-        cell->setPosition(m_dragStart);
-        m_draggedCell = nullptr;
+        const bool dropped =
+            m_drag.isDrag() && (isOverMachine(touch.location) || isCollisionProcessedCell(touch.location));
+        m_drag.release();
         if (dropped)
             addProduct(product);
     }
@@ -399,8 +384,7 @@ void CFarmMachineLayer::onTouchEnded(const Touch& touch)
 void CFarmMachineLayer::endDrag()
 {
     m_touchedCell = nullptr;
-    m_draggedCell = nullptr;
-    m_moved = false;
+    m_drag.release();
     cleanupForFarmMap();
 }
 
@@ -472,7 +456,7 @@ void CFarmMachineLayer::addProduct(int productFID)
     }
 
     if (!lacking) {
-        for (size_t i = 0; i < m_pendingIngredients.size(); ++i)
+        for (size_t i = 0; i < m_pendingIngredients.size() && i < needs.size(); ++i)
             warehouse.delectResWithFID(m_pendingIngredients[i], needs[i], false);
         onAddProductComplete(productFID);
         refreshMachine();

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "farm/machines/CFarmMachineSystem.h"
+#include "farm/products/ProductDrag.h"
 
 #include <optional>
 
@@ -117,12 +118,8 @@ private:
     engine::Vec2 m_machinePoint;
     engine::Ref<CFarmMachineBar> m_bar;
     std::vector<engine::Ref<CFarmMachineProcessedCell>> m_cells;
-    bool m_moved = false;
     engine::Weak<CFarmMachineItemCell> m_touchedCell;
-    engine::Weak<CFarmMachineItemCell> m_draggedCell;
-    engine::Vec2 m_dragStart;
-    engine::Vec2 m_touchStart;
-    engine::Vec2 m_lastTouch;
+    ProductCellDrag m_drag;
     engine::Weak<CProductMakeTip> m_makeTip;
     int m_pendingProduct = -1;
     std::vector<int> m_pendingIngredients;

@@ -295,19 +295,13 @@ Vec2 CFarmVilleCollectionLayer::revisePos()
 
 bool CFarmVilleCollectionLayer::onTouchBegan(const Touch& touch)
 {
-    m_moved = false;
     CFarmMachineItemCell* cell = m_bar->isCollisionItemCell(touch.location);
     if (cell && !m_pressedCell) {
         m_pressedCell = cell;
         allowMapMoves(false);
         cell->showInfo();
         if (cell->getIsCanUse()) {
-            m_draggedCell = cell;
-            cell->updateForDrag(true);
-            cell->setZOrder(INT_MAX);
-            m_dragStart = cell->getPosition();
-            m_touchStart = touch.location;
-            m_lastTouch = touch.location;
+            m_drag.begin(*cell, touch.location);
             m_otherCells = m_bar->getOtherItemCells(cell);
             m_bar->setDoubleArrowIsShow(false);
         }
@@ -318,14 +312,8 @@ bool CFarmVilleCollectionLayer::onTouchBegan(const Touch& touch)
 void CFarmVilleCollectionLayer::onTouchMoved(const Touch& touch)
 {
     CFarmMachineItemCell* pressed = m_pressedCell.get();
-    if (CFarmMachineItemCell* cell = m_draggedCell.get()) {
-        // From where the drag began, so that a slow drag counts too.
-        const Vec2 travelled = touch.location - m_touchStart;
-        const float limit = CGameConfig::autoLength(10);
-        if (std::abs(travelled.x) > limit || std::abs(travelled.y) > limit)
-            m_moved = true;
-        cell->setPosition(cell->getPosition() + (touch.location - m_lastTouch));
-        m_lastTouch = touch.location;
+    if (m_drag.cell()) {
+        m_drag.follow(touch.location);
     } else if (!pressed) {
         close();
         return;
@@ -336,7 +324,7 @@ void CFarmVilleCollectionLayer::onTouchMoved(const Touch& touch)
 
 void CFarmVilleCollectionLayer::update(float /*seconds*/)
 {
-    const CFarmMachineItemCell* dragged = m_draggedCell.get();
+    const CFarmMachineItemCell* dragged = m_drag.cell();
     if (!dragged)
         return;
     const float step = CGameConfig::autoLength(kFollowStep);
@@ -352,14 +340,14 @@ void CFarmVilleCollectionLayer::onTouchEnded(const Touch& touch)
 {
     const bool began = m_pressedCell.get() != nullptr;
     bool handedIn = false;
-    if (m_draggedCell) {
+    if (m_drag.cell()) {
         Node* parent = m_npc->getParent();
-        if (m_moved && parent && m_npc->checkForCollision(parent->convertToNodeSpace(touch.location))) {
+        if (m_drag.isDrag() && parent && m_npc->checkForCollision(parent->convertToNodeSpace(touch.location))) {
             consumeProducts();
             handedIn = true;
         }
+        m_drag.release();
         m_bar->resetAllItemCells();
-        m_draggedCell = nullptr;
         m_otherCells.clear();
         m_bar->setDoubleArrowIsShow(true);
     }

@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "farm/objects/CFarmObject.h"
+#include "farm/products/ProductDrag.h"
 #include "farm/town/CFarmVilleOrderSystem.h"
 #include "ui/neanim/NEAnimCallback.h"
 
@@ -100,12 +101,8 @@ private:
     std::optional<TownOrder> m_order;
     std::optional<TownOrder> m_pendingOrder;
     engine::Weak<CFarmMachineItemCell> m_pressedCell;
-    engine::Weak<CFarmMachineItemCell> m_draggedCell;
+    ProductCellDrag m_drag;
     std::vector<CFarmMachineItemCell*> m_otherCells;
-    engine::Vec2 m_dragStart;
-    engine::Vec2 m_touchStart;
-    engine::Vec2 m_lastTouch;
-    bool m_moved = false;
     bool m_closed = false;
     engine::Vec2 m_target;
     engine::Ref<engine::TouchListener> m_listener;

@@ -23,6 +23,8 @@ using namespace engine::action;
 namespace {
 constexpr float kHighlightSeconds = 2;
 constexpr float kCountSeconds = 0.4f;
+constexpr float kListWidth = 160;
+constexpr float kRowWidth = 142;
 
 bool isEventBoard(ESortedType type)
 {
@@ -103,6 +105,8 @@ void CFBLBInfoCell::setRankInfo(std::string_view name, int score, int rank, bool
 {
     if (!m_node) {
         m_node = CFBLBNode::create();
+        // Centred in the list, under the player's own row.
+        m_node->setPositionX(CGameConfig::autoLength((kListWidth - kRowWidth) / 2));
         addChild(m_node);
     }
     m_node->setRankInfo(name, score, rank, own, picturePath);
@@ -126,7 +130,7 @@ CFacebookLeaderBoardLayer::CFacebookLeaderBoardLayer()
     GameUtils::setButtonSelectImage(m_btn_Invite);
 
     const bool event = isEventBoard(boardType());
-    const Size size = CGameConfig::autoSize(event ? Size{160, 205} : Size{160, 300});
+    const Size size = CGameConfig::autoSize(event ? Size{kListWidth, 205} : Size{kListWidth, 300});
     m_table = TableView::create(this, size);
     m_table->setPosition(CGameConfig::autoPosition(event ? Vec2{8, 189} : Vec2{8, 94}));
     m_root->addChild(m_table);
@@ -189,7 +193,7 @@ void CFacebookLeaderBoardLayer::setSelfRankInfo()
 
 int CFacebookLeaderBoardLayer::getCellCount() { return CFBSystem::config()->getFriendsCount(boardType()); }
 
-Size CFacebookLeaderBoardLayer::getCellSize() { return CGameConfig::autoSize({142, 57}); }
+Size CFacebookLeaderBoardLayer::getCellSize() { return CGameConfig::autoSize({kRowWidth, 57}); }
 
 void CFacebookLeaderBoardLayer::fillCell(Node* cell, int index)
 {

@@ -57,8 +57,9 @@ void CDialogAlertLayer::bind(SceneBindings& scene)
 
 void CDialogAlertLayer::appear()
 {
-    // The base sounds the opening.
+    // The alert sounds the opening once more than other popups.
     ScaleInLayer::appear();
+    CGameConfig::playSoundWithName("carte.mp3");
 }
 
 void CDialogAlertLayer::onOK()

@@ -1,10 +1,12 @@
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/popups/CDiamondWinLayer.h"
+#include "casino/popups/CSpecialWinLayer.h"
 #include "casino/slots/CGameLayer2.h"
 #include "core/CGameData.h"
 #include "core/analytics/LXStatHelper.h"
 #include "core/loading/CLoadingLayer.h"
+#include "engine/scene/Director.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/engine/Sanitizers.h"
 #include "tests/support/engine/Stage.h"
@@ -12,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <optional>
 #include <regex>
 
 using namespace engine;
@@ -170,10 +173,13 @@ TEST_F(FireAndIce, BothEndsOfTheMeterPayOnce)
         const int level = data->getLevel();
         ASSERT_TRUE(play("tap onSpin"));
         // Wait for the result and its popups, but not for free spins that the ice end may start.
+        std::optional<Vec2> gemsPopupAt;
         for (int i = 0;
              i < 600 && (screen->getSpinState() != CSlotScreen::kSpinIdle || screen->getSpinTable()->isSpinning());
              ++i) {
             dismissPopups();
+            if (const auto* popup = shown<CSpecialWinLayer2>("CSpecialWinLayer2"))
+                gemsPopupAt = popup->getWorldPosition();
             wait(0.1);
         }
         int levelGems = 0;
@@ -183,6 +189,9 @@ TEST_F(FireAndIce, BothEndsOfTheMeterPayOnce)
         if (tryFire && lineWin) {
             fireSeen = true;
             EXPECT_EQ(data->getGems(), gems + levelGems + 60);
+            // The gems pop up in the middle of the screen.
+            const Size window = director().getWindowSize();
+            EXPECT_EQ(gemsPopupAt, (Vec2{window.width / 2, window.height / 2}));
             EXPECT_EQ(machine().getSpinProgress(), 0);
             EXPECT_EQ(machine().getSpinProgressTypes(), "");
         } else if (!tryFire && !lineWin) {

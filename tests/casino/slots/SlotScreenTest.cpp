@@ -8,13 +8,16 @@
 #include "core/analytics/LXStatHelper.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Diagnostics.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Director.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "farm/orders/COrderSystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/engine/Sanitizers.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/BonusGameTest.h"
+#include "ui/guide/CGameGuideSystem.h"
 
 #include <fmt/format.h>
 
@@ -237,6 +240,57 @@ TEST_F(SlotScreen, ABonusGameOnAMachineWithoutOneLeavesTheSpinButtonWorking)
     const int64_t before = chips();
     ASSERT_TRUE(play("tap onSpin"));
     EXPECT_EQ(chips(), before - screen->getTotalBet());
+}
+
+TEST_F(SlotScreen, WhileTheTutorialPointsAtTheOrdersTheirButtonWakesUpDuringTheSpin)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    auto* order = shown<MenuItem>("m_btnOrder");
+    ASSERT_TRUE(order);
+    for (const bool tutorial : {false, true}) {
+        SCOPED_TRACE(tutorial);
+        if (tutorial) {
+            CGameConfig::setIsCloseGameGuide(false);
+            CGameGuideSystem::config()->setGameGuideStatusWithFID(3, kGuideOpen);
+        }
+        ASSERT_TRUE(play("tap onSpin"));
+        EXPECT_FALSE(order->isEnabled());
+        // Goods landing from the reels refresh the button. Only while the step is open does it come alive: at once
+        // when an order can be delivered, else a little later.
+        screen->onOrderUpdate();
+        EXPECT_EQ(order->isEnabled(), tutorial && COrderSystem::config()->hasCompleteOrder());
+        wait(2.1);
+        ASSERT_TRUE(screen->getSpinTable()->isSpinning());
+        EXPECT_EQ(order->isEnabled(), tutorial);
+        waitUntilIdle(*screen);
+    }
+}
+
+TEST_F(SlotScreen, EveryMachineOpensWithAllItsPicturesAndSounds)
+{
+    startGameWithoutTutorial(kRich);
+    for (int fid = 1; fid <= 16; ++fid) {
+        // A machine whose art is downloaded opens only once it is there, which the lobby sees to.
+        if (CDataConfig::config()->getMachineRemoteWithFID(fid))
+            continue;
+        SCOPED_TRACE(fid);
+        const CGameLayer* before = CGameLayer::getInstance();
+        CGameData::data()->setSlotMachineWithFID(fid);
+        CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
+        for (int frame = 0; frame < 600 && CGameLayer::getInstance() == before; ++frame)
+            step();
+        ASSERT_TRUE(play("await shown CGameLayer \n await gone CLoadingLayer"));
+        dismissPopups();
+        CGameLayer* screen = CGameLayer::getInstance();
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(machine().getFID(), fid);
+        ASSERT_TRUE(play("tap onSpin"));
+        waitUntilIdle(*screen);
+        shot(fmt::format("machine_{}", fid));
+        EXPECT_EQ(diagnostics::badResourceCount(), 0);
+    }
 }
 
 TEST_F(SlotScreen, TheFifthHeartStartsFreeSpinsAtTheMeanBetOfTheHearts)

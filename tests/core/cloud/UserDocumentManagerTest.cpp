@@ -206,7 +206,9 @@ TEST_F(CloudSync, AHigherCounterWithoutASaveReplacesNothing)
 {
     playTo(12, 9);
     for (const char* body : {R"({"cas": 99})", R"({"cas": 99, "val": ""})", R"({"cas": 1e99, "val": [7]})",
-                             R"({"cas": 99, "val": "nonsense"})", R"({"cas": 99, "val": "{\"gameData\": \"{\"}"})"}) {
+                             R"({"cas": 99, "val": "nonsense"})", R"({"cas": 99, "val": "{\"gameData\": \"{\"}"})",
+                             R"({"cas": 99, "val": "{\"gameData\": \"{}\"}"})",
+                             R"({"cas": 99, "val": "{\"gameData\": \"{\\\"level\\\": \\\"40\\\"}\"}"})"}) {
         m_server.interceptOnce("data/sync", [body] { return Answer{body}; });
         sync();
         EXPECT_EQ(m_error, 0) << body;

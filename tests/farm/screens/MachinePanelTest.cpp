@@ -49,20 +49,6 @@ protected:
         return {};
     }
 
-    /// A finger that moves 2 points a frame, as a slow mouse does.
-    void slowDrag(Vec2 from, Vec2 to)
-    {
-        touchDispatcher().touchBegan(0, from);
-        const float length = (to - from).length();
-        const int steps = std::max(1, static_cast<int>(length / 2));
-        for (int i = 1; i <= steps; ++i) {
-            touchDispatcher().touchMoved(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            step();
-        }
-        touchDispatcher().touchEnded(0, to);
-        step();
-    }
-
     static Vec2 machine() { return drive::locate("object:4").value(); }
     static size_t waiting() { return CFarmMachineSystem::config()->getProductsWithMachineFID(kMachine, false).size(); }
     static int held(int fid) { return CWarehouseSystem::config()->getResNumWithFID(fid); }

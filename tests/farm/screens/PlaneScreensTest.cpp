@@ -213,7 +213,7 @@ TEST_F(PlaneScreens, TheOldWaitingScreenCountsDownToTheNextPlaneAndClosesWhenItC
     ASSERT_TRUE(play("await gone CAdvancedLimitedOrderWaittingLayer"));
 }
 
-TEST_F(PlaneScreens, EachPopupOfTheShipAndThePlaneSoundsOnceAsItOpens)
+TEST_F(PlaneScreens, EachPopupOfTheShipAndThePlaneSoundsOnceAsItOpensTheAlertTwice)
 {
     startRules(R"({"level": "30"})");
     std::vector<std::string> played;
@@ -237,7 +237,9 @@ TEST_F(PlaneScreens, EachPopupOfTheShipAndThePlaneSoundsOnceAsItOpens)
         played.clear();
         open();
         ASSERT_TRUE(play(std::string("wait 1.2 \n expect shown ") + name));
-        EXPECT_EQ(std::ranges::count_if(played, [](const std::string& file) { return file.ends_with("carte.mp3"); }), 1)
+        const int sounds = std::string_view(name) == "CDialogAlertLayer" ? 2 : 1;
+        EXPECT_EQ(std::ranges::count_if(played, [](const std::string& file) { return file.ends_with("carte.mp3"); }),
+                  sounds)
             << name;
         shown<ScaleInLayer>(name)->disappear(0);
         ASSERT_TRUE(play(std::string("await gone ") + name));

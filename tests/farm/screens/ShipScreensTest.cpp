@@ -3,10 +3,12 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "events/collection/CFarmActivitySystem.h"
 #include "events/plane/CAdvancedLimitedOrderSystem.h"
 #include "events/ship/CLimitedOrderLayer.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
+#include "farm/products/CFarmMachineBar.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/controls/MyControlStepper.h"
@@ -80,6 +82,22 @@ TEST_F(ShipScreens, LoadingInPartsFillsTheOrderAndPaysTicketsOnce)
     EXPECT_EQ(scores, 1);
     EXPECT_EQ(ship().getOrderScore(), 2);
     EXPECT_EQ(CLimitedOrderLayer::getInstance(), nullptr);
+}
+
+TEST_F(ShipScreens, AGoodDraggedSlowlyIntoTheHoldClosesThePicker)
+{
+    openBoard(0);
+    // The bar offers the running collection's goods.
+    warehouse().addResWithFID(CFarmActivitySystem::config()->getActivityProductArray().at(0), 5, false, false);
+    board->onClickBox();
+    ASSERT_NE(board->getMachineBar(), nullptr);
+    const CFarmMachineItemCell* cell = board->getMachineBar()->getItemCells().at(0);
+    ASSERT_TRUE(cell->getIsCanUse());
+    const Vec2 from = cell->getWorldRect().center();
+    slowDrag(from, from + Vec2{4, 3});
+    EXPECT_NE(board->getMachineBar(), nullptr) << "a tap only shows what the good is";
+    slowDrag(from, board->getItemNode()->getWorldRect().center());
+    EXPECT_EQ(board->getMachineBar(), nullptr);
 }
 
 TEST_F(ShipScreens, FinishingWithGemsChargesOnceForADoubleTap)

@@ -50,18 +50,6 @@ protected:
         return CFarmVilleCollectionLayer::getInstance();
     }
 
-    void slowDrag(Vec2 from, Vec2 to)
-    {
-        touchDispatcher().touchBegan(0, from);
-        const int steps = std::max(1, static_cast<int>((to - from).length() / 2));
-        for (int i = 1; i <= steps; ++i) {
-            touchDispatcher().touchMoved(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
-            step();
-        }
-        touchDispatcher().touchEnded(0, to);
-        step();
-    }
-
     static Vec2 firstGoods(const CFarmVilleCollectionLayer& popup)
     {
         return popup.getBar()->getItemCells()[0]->getWorldRect().center();

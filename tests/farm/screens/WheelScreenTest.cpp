@@ -107,4 +107,35 @@ TEST_F(WheelScreen, ASpinCostsOneTicketAndPaysTheSlotItStopsAt)
     ASSERT_TRUE(play("tap onClose \n await gone CWheelGameLayer"));
 }
 
+TEST_F(WheelScreen, ASpinUnderWayWhenTheGameIsSavedPaysItsPrizeOnceAfterARestart)
+{
+    startRules(R"({"level": "20", "lotteries": "1"})");
+    wheel().resetWheelRewadData(CWheelSystem::kNoSlot, true); // saves
+    CWheelGameLayer* layer = CWheelGameLayer::showWheelLayer();
+    ASSERT_TRUE(play("wait 1.2"));
+    // First the restart finds the save from before the spin, then one made by another part of the game mid-spin.
+    for (const bool savedDuringSpin : {false, true}) {
+        SCOPED_TRACE(savedDuringSpin ? "saved during the spin" : "saved before it");
+        ASSERT_TRUE(play("tap onSpin"));
+        const int slot = save().getRecord("wheelData").getInt("owedSlot", CWheelSystem::kNoSlot);
+        ASSERT_NE(slot, CWheelSystem::kNoSlot);
+        const int kind = wheel().getRewardItemWithIndex(slot);
+        const int64_t paid = savedDuringSpin ? wheel().getRewardItemNumWithIndex(slot) : 0;
+        const int64_t before = held(kind);
+
+        if (savedDuringSpin)
+            CGameData::saveGameData();
+        restart();
+        // The spent ticket and its prize go together: both happened, or neither.
+        EXPECT_EQ(player().getLotteries(), savedDuringSpin ? 0 : 1);
+        EXPECT_EQ(held(kind), before + paid);
+        wait(20);
+        ASSERT_EQ(layer->getSpinState(), CWheelGameLayer::kIdle);
+        EXPECT_EQ(held(kind), before + paid);
+        const Record saved = save().getRecord("wheelData");
+        EXPECT_FALSE(saved.has("owedSlot"));
+        EXPECT_EQ(saved.getInt("lastWinNum"), savedDuringSpin ? 1 : 0);
+    }
+}
+
 } // namespace

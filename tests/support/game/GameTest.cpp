@@ -6,9 +6,11 @@
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
 #include "engine/base/NotificationCenter.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Director.h"
 #include "tests/support/game/SaveText.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace engine;
@@ -118,6 +120,18 @@ void GameTest::step(int frames)
 }
 
 void GameTest::wait(double seconds) { m_session->wait(seconds); }
+
+void GameTest::slowDrag(Vec2 from, Vec2 to)
+{
+    touchDispatcher().touchBegan(0, from);
+    const int steps = std::max(1, static_cast<int>((to - from).length() / 2));
+    for (int i = 1; i <= steps; ++i) {
+        touchDispatcher().touchMoved(0, from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+        step();
+    }
+    touchDispatcher().touchEnded(0, to);
+    step();
+}
 
 void GameTest::skip(double seconds)
 {

@@ -48,6 +48,11 @@ protected:
     void jump(double seconds);
     void setClock(std::string_view localTime);
 
+    // Touches
+
+    /// A finger that comes down at `from`, moves 2 points a frame, as a slow mouse does, and lifts at `to`.
+    void slowDrag(engine::Vec2 from, engine::Vec2 to);
+
     // The save
 
     /// The live document's root.
