@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kMostRatio = 1.25;
 constexpr double kMostFrameMs = 1000.0 / 60;
-/// Frames that upload textures are left out: loading is measured on its own.
+/// Frames that make or drop textures are left out: loading is measured on its own.
 constexpr int kMostLeftOut = 10;
 
 using Clock = std::chrono::steady_clock;
@@ -52,6 +52,31 @@ double percentile99(std::vector<double> values)
     return values[std::min(values.size() - 1, values.size() * 99 / 100)];
 }
 
+std::vector<uint8_t> readFrame()
+{
+    const Size frame = director().getFrameSize();
+    const auto width = static_cast<GLsizei>(frame.width);
+    const auto height = static_cast<GLsizei>(frame.height);
+    std::vector<uint8_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+}
+
+/// Whether a frame's calls, played again, draw the same picture as the frame did: else the times compare nothing.
+bool replayDrawsTheSame(desktop::Session& session, GlWindow& window)
+{
+    recording::start();
+    director().step();
+    session.endFrame();
+    window.drawFrame();
+    const bool replayable = recording::stop();
+    const std::vector<uint8_t> drawn = readFrame();
+    if (!replayable)
+        return true;
+    recording::replay();
+    return readFrame() == drawn;
+}
+
 /// Each frame as the game's window makes it, with `beforeFrame` first as the player's input; then its GL calls again.
 void measureFrames(benchmark::State& state, desktop::Session& session, const std::function<void()>& beforeFrame)
 {
@@ -60,6 +85,8 @@ void measureFrames(benchmark::State& state, desktop::Session& session, const std
         return state.SkipWithError("there is no OpenGL");
     // A first frame uploads the screen's textures.
     window->drawFrame();
+    if (!replayDrawsTheSame(session, *window))
+        return state.SkipWithError("the recorded GL calls draw another picture");
 
     std::vector<double> whole;
     std::vector<double> replayed;
@@ -91,7 +118,7 @@ void measureFrames(benchmark::State& state, desktop::Session& session, const std
     }
     if (whole.empty() || leftOut > kMostLeftOut)
         return state.SkipWithError(
-            fmt::format("{} frames of {} uploaded textures", leftOut, state.iterations()).c_str());
+            fmt::format("{} frames of {} made or dropped textures", leftOut, state.iterations()).c_str());
 
     const double ratio = median(whole) / median(replayed);
     state.counters["frame_ms"] = median(whole);

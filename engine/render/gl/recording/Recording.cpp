@@ -94,7 +94,7 @@ void* driverEntry(const char* name)
         return function;                                                                                               \
     }())
 
-/// Calls that the kept ones cannot stand without, or that would do harm when made twice.
+/// For the calls that make or drop an object: played a second time, they would find it made or dropped already.
 void spoil()
 {
     if (recording.on)
