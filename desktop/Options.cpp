@@ -4,6 +4,8 @@
 #include "engine/base/Text.h"
 
 #include <CLI/CLI.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -48,18 +50,28 @@ void Options::addTo(CLI::App& commandLine)
     const auto add = [&](const char* name, const char* form, const char* help, auto take) {
         return commandLine.add_option_function<std::string>(name, take, help)->type_name(form);
     };
-    add("--home", "DIR", "The folder that holds the player's profile", [this](auto& text) { home = text; });
-    add("--size", "WxH", "The size of the frame", [this](auto& text) { size = parseSize(text); });
-    commandLine.add_option("--seed", seed, "Fixes every random draw")->type_name("N");
-    add("--now", "TIME", "Sets the clock: \"YYYY-MM-DD hh:mm:ss\"", [this](auto& text) { now = parseTime(text); });
-    add("--resources", "DIR", "The folder of the packed resources", [this](auto& text) { resources = text; });
-    commandLine.set_version_flag("--version", "Plowreel " PLOWREEL_VERSION);
+    commandLine.set_help_flag("-h,--help", "Print this help and exit");
+    add("--home", "DIR", "The folder of the player's profile", [this](auto& text) { home = text; });
+    add("--size", "WxH", "The size of the frame in pixels", [this](auto& text) {
+        size = parseSize(text);
+    })->default_str(fmt::format("{}x{}", size.width, size.height));
+    commandLine.add_option("--seed", seed, "Fix every random draw")->type_name("N");
+    add("--now", "TIME", "Start the clock at this local time: \"YYYY-MM-DD hh:mm:ss\"",
+        [this](auto& text) { now = parseTime(text); });
+    add("--resources", "DIR", "The folder of the packed resources, if not the program's own",
+        [this](auto& text) { resources = text; });
+    commandLine.set_version_flag("--version", "Plowreel " PLOWREEL_VERSION, "Print the version and exit");
 }
 
 fs::path defaultHome()
 {
-    const fs::path data = folderFromEnvironment("XDG_DATA_HOME");
-    return (data.empty() ? folderFromEnvironment("HOME") / ".local/share" : data) / "plowreel";
+    if (const fs::path data = folderFromEnvironment("XDG_DATA_HOME"); !data.empty())
+        return data / "plowreel";
+    fs::path user = folderFromEnvironment("HOME");
+    // Without HOME the path would lead into whatever folder the game was started from.
+    if (const passwd* account = user.empty() ? getpwuid(getuid()) : nullptr; account && account->pw_dir)
+        user = account->pw_dir;
+    return user.empty() ? fs::path() : user / ".local/share/plowreel";
 }
 
 fs::path findResources()

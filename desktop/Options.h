@@ -41,7 +41,7 @@ struct Options {
     std::optional<std::string> saveText;
 };
 
-/// Where the player's profile lives unless --home says otherwise.
+/// Where the player's profile lives unless --home says otherwise. Empty when the user has no home folder.
 std::filesystem::path defaultHome();
 
 /// The resources of the running program, in its build folder or as installed. Empty when there are none.

@@ -39,12 +39,18 @@ int main(int argc, char** argv)
     CLI::App commandLine("Plowreel: spin the reels and grow a farm.", "plowreel");
     desktop::Options options;
     options.addTo(commandLine);
+    commandLine.footer(fmt::format("The profile is kept in {} unless --home names another folder.\n"
+                                   "Click to tap, drag to scroll, and turn the mouse wheel to zoom the farm.",
+                                   desktop::defaultHome().string()));
     CLI11_PARSE(commandLine, argc, argv);
     if (options.home.empty())
         options.home = desktop::defaultHome();
 
     std::string problem;
-    if (const auto session = desktop::Session::open(options, problem)) {
+    // An empty home would be a throw-away profile, and the player's progress would be lost on quitting.
+    if (options.home.empty())
+        problem = "There is no home folder to keep the profile in. Name a folder with --home.";
+    else if (const auto session = desktop::Session::open(options, problem)) {
         const auto window = Window::open({kTitle, options.size});
         if (!window)
             return EXIT_FAILURE;

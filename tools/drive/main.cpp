@@ -23,7 +23,7 @@ int main(int argc, char** argv)
     std::vector<std::string> changes;
     bool noTutorial = false;
 
-    CLI::App commandLine("Plays Plowreel from a script, without a window and as fast as it can.");
+    CLI::App commandLine("Plays Plowreel from a script, without a window and as fast as it can.", "plowreel-drive");
     options.addTo(commandLine);
     commandLine.add_option("script", scriptFile, "The commands; by default, standard input")->check(CLI::ExistingFile);
     commandLine.add_option("--save", saveFile, "Start from this save text")->check(CLI::ExistingFile);

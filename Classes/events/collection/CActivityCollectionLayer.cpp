@@ -53,45 +53,6 @@ std::string rewardIconName(int code)
 }
 } // namespace
 
-CActivityCollectionItemNode::CActivityCollectionItemNode()
-{
-    Sprite* icon = Sprite::create("icon_product_1.png");
-    icon->setScale(0.6f * icon->getScale());
-    icon->setVisible(false);
-    addChild(icon);
-    setIcon(icon);
-    keepRestingScale();
-
-    m_labelNum = Label::create("9,999", "font48.fnt");
-    m_labelNum->setScale(0.7f);
-    m_labelNum->setColor({79, 39, 18});
-    m_labelNum->setPosition({0, CGameConfig::autoLength(-62)});
-    m_maxWidth = m_labelNum->getContentSize().width;
-    m_labelNum->setVisible(false);
-    addChild(m_labelNum);
-}
-
-void CActivityCollectionItemNode::updateCell(int fid, int count)
-{
-    setProductFIDOnly(fid);
-    m_resNum = count;
-    m_spriteIcon->setPicture(CDataConfig::getProductIconNameWithFID(fid));
-    m_spriteIcon->setVisible(true);
-    GameUtils::setFormatValueWithLabel(m_labelNum, count, m_maxWidth);
-    m_labelNum->setVisible(true);
-}
-
-bool CActivityCollectionItemNode::isCollision(Vec2 worldPoint) const
-{
-    return m_spriteIcon->getBoundingBox().contains(convertToNodeSpace(worldPoint));
-}
-
-void CActivityCollectionItemNode::hideItemNode()
-{
-    m_spriteIcon->setVisible(false);
-    m_labelNum->setVisible(false);
-}
-
 CActivityCollectionRewardNode* CActivityCollectionRewardNode::create(const Reward& reward)
 {
     Ref<CActivityCollectionRewardNode> node = engine::create<CActivityCollectionRewardNode>();
@@ -329,7 +290,7 @@ void CActivityCollectionLayer::changeResNum()
     if (value > 0)
         m_itemNode->updateCell(m_productFID, value);
     m_btnContribute->setEnabled(value > 0 && runningEvent());
-    closeMachineBar();
+    m_picker.close();
 }
 
 void CActivityCollectionLayer::addProduct(int fid)
@@ -366,17 +327,17 @@ void CActivityCollectionLayer::onContribute()
     }
     m_productFID = -1;
     updateLayer();
-    closeMachineBar();
+    m_picker.close();
 }
 
 void CActivityCollectionLayer::onClickBox()
 {
-    if (m_machineBar || m_closing)
+    if (m_picker.isOpen() || m_closing)
         return;
-    m_machineBar = CFarmMachineBar::create(stands().getActivityProductArray(m_objectType), kFarmItemCellEvent);
-    const float scale = m_machineBar->getScale();
-    const Size size = m_machineBar->getContentSize() * scale;
-    const Vec2 anchor = m_machineBar->getAnchorPoint();
+    CFarmMachineBar* bar = CFarmMachineBar::create(stands().getActivityProductArray(m_objectType), kFarmItemCellEvent);
+    const float scale = bar->getScale();
+    const Size size = bar->getContentSize() * scale;
+    const Vec2 anchor = bar->getAnchorPoint();
     Vec2 place =
         m_btnBox->getPosition() + Vec2{CGameConfig::autoLength(-110), size.height + CGameConfig::autoLength(50)};
     // The bar hangs from its top edge, and its further columns grow to the left: on a short window it would reach
@@ -393,47 +354,33 @@ void CActivityCollectionLayer::onClickBox()
     const float boxLeft = m_btnBox->getBoundingBox().left();
     place.x = std::min(place.x, boxLeft - margin - (1 - anchor.x) * size.width);
     place.x = std::max(place.x, margin - corner.x + anchor.x * size.width);
-    m_machineBar->setPosition(place);
-    m_spriteContainer->addChild(m_machineBar, kTopZ);
-}
-
-void CActivityCollectionLayer::closeMachineBar()
-{
-    if (!m_machineBar)
-        return;
-    m_machineBar->removeFromParent();
-    m_machineBar = nullptr;
+    bar->setPosition(place);
+    m_spriteContainer->addChild(bar, kTopZ);
+    m_picker.open(*bar);
 }
 
 void CActivityCollectionLayer::cleanupLayer()
 {
     m_itemNode->hideInfo();
-    m_barTouch.hideTip();
+    m_picker.hideTip();
 }
 
 bool CActivityCollectionLayer::onTouchBegan(const Touch& touch)
 {
     // The screen covers the farm whether or not the bar is open.
-    if (m_machineBar)
-        m_barTouch.began(*m_machineBar, touch);
+    m_picker.began(touch);
     return true;
 }
 
-void CActivityCollectionLayer::onTouchMoved(const Touch& touch)
-{
-    if (m_machineBar)
-        m_barTouch.moved(touch);
-}
+void CActivityCollectionLayer::onTouchMoved(const Touch& touch) { m_picker.moved(touch); }
 
 void CActivityCollectionLayer::onTouchEnded(const Touch& touch)
 {
-    if (!m_machineBar)
+    if (!m_picker.isOpen())
         return;
-    const bool close = m_barTouch.ended(
+    m_picker.ended(
         touch, [this](Vec2 point) { return m_itemNode->isCollision(point); }, [this](int fid) { addProduct(fid); });
     cleanupLayer();
-    if (close)
-        closeMachineBar();
 }
 
 void CActivityCollectionLayer::hide()
@@ -442,7 +389,7 @@ void CActivityCollectionLayer::hide()
         return;
     m_closing = true;
     cleanupLayer();
-    closeMachineBar();
+    m_picker.close();
     m_spriteContainer->setVisible(false);
     m_layerBG->runAction(sequence(fadeTo(0.2f, 0), call([this] {
                                       unscheduleAll();

@@ -19,25 +19,11 @@ class CFarmMachineItemCell;
 class MyControlStepper;
 
 /// The hand-in box: the product chosen and how many units go in.
-class CActivityCollectionItemNode : public CProductNode {
+class CActivityCollectionItemNode : public ProductBoxNode {
 public:
     static CActivityCollectionItemNode* create() { return engine::create<CActivityCollectionItemNode>(); }
 
-    CActivityCollectionItemNode();
-
-    void updateCell(int fid, int count);
-    bool isCollision(engine::Vec2 worldPoint) const;
-    void hideItemNode();
-
-    virtual int getResNum() const { return m_resNum; }
-    virtual void setResNum(int count) { m_resNum = count; }
-
-    engine::Label* getCountLabel() const { return m_labelNum; }
-
-private:
-    engine::Ref<engine::Label> m_labelNum;
-    float m_maxWidth = 0;
-    int m_resNum = 0;
+    CActivityCollectionItemNode() : ProductBoxNode(0.6f, 0, std::nullopt) {}
 };
 
 /// A reward on the progress bar, paid when the count passes its threshold.
@@ -96,7 +82,7 @@ public:
     int getChosenProduct() const { return m_productFID; }
     MyControlStepper* getStepper() const { return m_stepper; }
     CActivityCollectionItemNode* getItemNode() const { return m_itemNode; }
-    CFarmMachineBar* getMachineBar() const { return m_machineBar; }
+    CFarmMachineBar* getMachineBar() const { return m_picker.getBar(); }
     const std::vector<engine::Ref<CActivityCollectionRewardNode>>& getRewardNodes() const { return m_rewardNodes; }
     engine::MenuItem* getContributeButton() const { return m_btnContribute; }
 
@@ -107,7 +93,6 @@ private:
     void initLayer();
     void updateRemainTime(float seconds = 0);
     void changeResNum();
-    void closeMachineBar();
     void cleanupLayer();
     void hide();
 
@@ -140,6 +125,5 @@ private:
     engine::Ref<MyControlStepper> m_stepper;
     engine::Ref<engine::ProgressTimer> m_progress;
     std::vector<engine::Ref<CActivityCollectionRewardNode>> m_rewardNodes;
-    engine::Ref<CFarmMachineBar> m_machineBar;
-    ProductBarTouch m_barTouch;
+    ProductPicker m_picker;
 };

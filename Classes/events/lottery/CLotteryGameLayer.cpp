@@ -5,7 +5,6 @@
 #include "core/GameTypes.h"
 #include "core/bridge/SNSFunction.h"
 #include "engine/actions/Actions.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -16,7 +15,6 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/dialogs/CGameAlert.h"
 #include "ui/dialogs/CResDialogLayer.h"
-#include "ui/neanim/NEAnimNode.h"
 #include "ui/popups/RunningScene.h"
 
 #include <fmt/printf.h>
@@ -29,7 +27,6 @@ constexpr int kLandingTag = 100;
 constexpr int kParticleTag = 100;
 constexpr int kLandingZ = 100;
 constexpr float kAlertDelay = 0.5f;
-constexpr uint8_t kShadeOpacity = 156;
 constexpr int kLevelCount = 10;
 constexpr int kMaxTickets = CLotterySystem::kMaxTickets;
 
@@ -65,16 +62,7 @@ CLotteryGameLayer::CLotteryGameLayer()
         }
     }
 
-    m_spriteLight->runAction(repeatForever(sequence(delay(0.5f), rotateBy(0, WheelSpin::kSlotDegrees))));
-    Sprite* glow = Sprite::create("wheel_guang.png");
-    m_spriteGuangNode->addChild(glow);
-    std::vector<Action*> tints;
-    for (const Color colour :
-         {Color{255, 250, 162}, Color{180, 255, 162}, Color{162, 255, 252}, Color{243, 162, 255}}) {
-        tints.push_back(tintTo(0.3f, colour));
-        tints.push_back(delay(0.3f));
-    }
-    glow->runAction(repeatForever(sequence(tints)));
+    wheel_look::light(m_spriteLight, m_spriteGuangNode);
 
     updateLotteryNum();
     m_spirteWhell->setRotation(360 - WheelSpin::kSlotDegrees * static_cast<float>(cargoWheel.getLastIndex()));
@@ -114,14 +102,7 @@ void CLotteryGameLayer::bind(SceneBindings& scene)
     scene.onTap("onClose", this, &CLotteryGameLayer::onClose);
 }
 
-void CLotteryGameLayer::show()
-{
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteBg->setScale(0.4f);
-    m_spriteBg->runAction(easeElasticOut(scaleTo(1, CGameConfig::isSmallDevice() ? 0.9f : 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
+void CLotteryGameLayer::show() { wheel_look::popIn(m_layerBg, m_spriteBg); }
 
 void CLotteryGameLayer::onClose()
 {
@@ -139,19 +120,7 @@ void CLotteryGameLayer::updateLotteryNum()
     m_labelLotteryNum->setText(fmt::sprintf("%i/%i", CLotterySystem::config()->getTickets(), kMaxTickets));
 }
 
-void CLotteryGameLayer::setSpinButtonState(bool ready)
-{
-    if (Node* particle = m_btnSpin->getChildByTag(kParticleTag))
-        particle->removeFromParent();
-    m_btnSpin->setEnabled(ready);
-    if (!ready)
-        return;
-    if (ParticleSystem* particle = GameUtils::createParticleWithFile("fensespin.plist")) {
-        particle->setTag(kParticleTag);
-        particle->setPosition(CGameConfig::autoPosition({100, 60}));
-        m_btnSpin->addChild(particle);
-    }
-}
+void CLotteryGameLayer::setSpinButtonState(bool ready) { wheel_look::setSpinReady(m_btnSpin, ready, kParticleTag); }
 
 void CLotteryGameLayer::showAlert(std::string_view message, const Callback& onConfirm)
 {
@@ -251,14 +220,8 @@ void CLotteryGameLayer::update(float /*seconds*/)
 void CLotteryGameLayer::onRewardWithIndex(int segment)
 {
     m_spin->finish();
-    if (Node* node = m_spirteWhell->getChildByTag(segment)) {
-        const Size size = node->getContentSize();
-        neanim::NEAnimNode* landing =
-            GameUtils::createAnimWithFile("ani_sanjiao.ani", node, kLandingZ, {size.width / 2, size.height / 2});
-        landing->setTag(kLandingTag);
-        landing->playAnimation("Animation0");
-        landing->setCurrentAnimationLoop(true);
-    }
+    if (Node* node = m_spirteWhell->getChildByTag(segment))
+        wheel_look::markSlot(node, kLandingTag, kLandingZ);
     CWheelSystem::config()->resetWheelRewadData(segment, false);
     scheduleOnce("landed", kAlertDelay, [this] { showLandedAlert(); });
 }

@@ -32,42 +32,6 @@ constexpr int kCollectionEventType = 2;
 CLotterySystem& lottery() { return *CLotterySystem::config(); }
 } // namespace
 
-CLotteryGetTicketItemNode::CLotteryGetTicketItemNode()
-{
-    Sprite* icon = Sprite::create("icon_product_1.png");
-    icon->setScale(0.6f * icon->getScale());
-    icon->setPosition({0, CGameConfig::autoLength(-6)});
-    icon->setVisible(false);
-    addChild(icon);
-    setIcon(icon);
-    keepRestingScale();
-
-    m_labelNum = Label::create("9,999", "font48.fnt");
-    m_labelNum->setScale(0.7f);
-    m_labelNum->setColor({79, 39, 18});
-    m_labelNum->setPosition({0, CGameConfig::autoLength(-62)});
-    m_maxWidth = std::min(m_labelNum->getContentSize().width, CGameConfig::autoLength(70) / 0.7f);
-    m_labelNum->setVisible(false);
-    addChild(m_labelNum);
-}
-
-void CLotteryGetTicketItemNode::updateCell(int fid, int amount)
-{
-    if (fid == kResTypeNone)
-        return;
-    setProductFIDOnly(fid);
-    m_resNum = amount;
-    m_spriteIcon->setPicture(fmt::sprintf("icon_product_%i.png", fid));
-    m_spriteIcon->setVisible(true);
-    GameUtils::setFormatValueWithLabel(m_labelNum, amount, m_maxWidth);
-    m_labelNum->setVisible(true);
-}
-
-bool CLotteryGetTicketItemNode::isCollision(Vec2 worldPoint) const
-{
-    return m_spriteIcon->getBoundingBox().contains(convertToNodeSpace(worldPoint));
-}
-
 CLotteryGetTicketLayer* CLotteryGetTicketLayer::popLayer()
 {
     if (CLotteryGetTicketLayer* open = getInstance())
@@ -218,7 +182,7 @@ void CLotteryGetTicketLayer::changeResNum()
     if (m_selectedFID > 0)
         m_itemNode->updateCell(m_selectedFID, value);
     m_btnContribute->setEnabled(value > 0);
-    closeMachineBar();
+    m_picker.close();
 }
 
 void CLotteryGetTicketLayer::onContribute()
@@ -233,19 +197,19 @@ void CLotteryGetTicketLayer::onContribute()
         lottery().addResForScore(fid, units);
     m_selectedFID = lottery().getNeededResForTicket();
     updateLayer();
-    closeMachineBar();
+    m_picker.close();
 }
 
 void CLotteryGetTicketLayer::onClickBox()
 {
-    if (m_machineBar || m_closing)
+    if (m_picker.isOpen() || m_closing)
         return;
-    m_machineBar =
+    CFarmMachineBar* bar =
         CFarmMachineBar::create(CFarmActivitySystem::config()->getActivityProductArray(), kFarmItemCellEvent);
-    m_machineBar->setPosition(m_btnBox->getPosition() +
-                              Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
-    m_spriteContainer->addChild(m_machineBar, kTopZ);
-    m_machineBar->keepInWindow(CGameConfig::autoLength(24));
+    bar->setPosition(m_btnBox->getPosition() + Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
+    m_spriteContainer->addChild(bar, kTopZ);
+    bar->keepInWindow(CGameConfig::autoLength(24));
+    m_picker.open(*bar);
 }
 
 void CLotteryGetTicketLayer::addProduct(int fid)
@@ -254,44 +218,29 @@ void CLotteryGetTicketLayer::addProduct(int fid)
     updateLayer();
 }
 
-void CLotteryGetTicketLayer::closeMachineBar()
-{
-    if (!m_machineBar)
-        return;
-    m_machineBar->removeFromParent();
-    m_machineBar = nullptr;
-}
-
 void CLotteryGetTicketLayer::hideTips()
 {
     if (m_itemNode)
         m_itemNode->hideInfo();
-    m_barTouch.hideTip();
+    m_picker.hideTip();
 }
 
 bool CLotteryGetTicketLayer::onTouchBegan(const Touch& touch)
 {
     // The screen covers the farm whether or not the bar is open.
-    if (m_machineBar)
-        m_barTouch.began(*m_machineBar, touch);
+    m_picker.began(touch);
     return true;
 }
 
-void CLotteryGetTicketLayer::onTouchMoved(const Touch& touch)
-{
-    if (m_machineBar)
-        m_barTouch.moved(touch);
-}
+void CLotteryGetTicketLayer::onTouchMoved(const Touch& touch) { m_picker.moved(touch); }
 
 void CLotteryGetTicketLayer::onTouchEnded(const Touch& touch)
 {
-    if (!m_machineBar)
+    if (!m_picker.isOpen())
         return;
-    const bool close = m_barTouch.ended(
+    m_picker.ended(
         touch, [this](Vec2 point) { return m_itemNode->isCollision(point); }, [this](int fid) { addProduct(fid); });
     hideTips();
-    if (close)
-        closeMachineBar();
 }
 
 void CLotteryGetTicketLayer::openGame()
@@ -318,7 +267,7 @@ void CLotteryGetTicketLayer::hide()
     // Closing counts at once: the wheel and the list may reopen the screen while this one still fades.
     forgetInstance();
     hideTips();
-    closeMachineBar();
+    m_picker.close();
     m_spriteContainer->setVisible(false);
     m_layerBG->runAction(sequence(fadeTo(0.2f, 0), call([this] {
                                       unscheduleAll();

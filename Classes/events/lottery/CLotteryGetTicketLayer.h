@@ -16,24 +16,11 @@ class CFarmMachineItemCell;
 class MyControlStepper;
 
 /// The big product cell in the ticket screen's box: the product to hand in and how many units.
-class CLotteryGetTicketItemNode : public CProductNode {
+class CLotteryGetTicketItemNode : public ProductBoxNode {
 public:
     static CLotteryGetTicketItemNode* create() { return engine::create<CLotteryGetTicketItemNode>(); }
 
-    CLotteryGetTicketItemNode();
-
-    void updateCell(int fid, int amount);
-    bool isCollision(engine::Vec2 worldPoint) const;
-
-    virtual int getResNum() const { return m_resNum; }
-    virtual void setResNum(int amount) { m_resNum = amount; }
-
-    engine::Label* getAmountLabel() const { return m_labelNum; }
-
-private:
-    engine::Ref<engine::Label> m_labelNum;
-    float m_maxWidth = 0;
-    int m_resNum = 0;
+    CLotteryGetTicketItemNode() : ProductBoxNode(0.6f, 6, 70.0f) {}
 };
 
 /// The prize lottery's stand: goods handed in earn score, every 5000 points a ticket for the prize wheel. It offers
@@ -66,7 +53,7 @@ public:
     int getSelectedProduct() const { return m_selectedFID; }
     MyControlStepper* getStepper() const { return m_stepper; }
     CLotteryGetTicketItemNode* getItemNode() const { return m_itemNode; }
-    CFarmMachineBar* getMachineBar() const { return m_machineBar; }
+    CFarmMachineBar* getMachineBar() const { return m_picker.getBar(); }
     engine::ProgressTimer* getProgress() const { return m_progress; }
     engine::MenuItem* getContributeButton() const { return m_btnContribute; }
 
@@ -76,7 +63,6 @@ private:
     void updateRemainTime(float seconds = 0);
     void changeResNum();
     void addProduct(int fid);
-    void closeMachineBar();
     void hideTips();
     void hide();
 
@@ -107,7 +93,6 @@ private:
     engine::Ref<CLotteryGetTicketItemNode> m_itemNode;
     engine::Ref<MyControlStepper> m_stepper;
     engine::Ref<engine::ProgressTimer> m_progress;
-    engine::Ref<CFarmMachineBar> m_machineBar;
-    ProductBarTouch m_barTouch;
+    ProductPicker m_picker;
     bool m_closing = false;
 };

@@ -47,46 +47,6 @@ Action* wobbleForever()
 }
 } // namespace
 
-CLimitedOrderItemNode::CLimitedOrderItemNode()
-{
-    Sprite* icon = Sprite::create("icon_product_2001.png");
-    icon->setScale(0.52f);
-    icon->setPosition({0, CGameConfig::autoLength(-6)});
-    icon->setVisible(false);
-    addChild(icon);
-    setIcon(icon);
-    keepRestingScale();
-
-    m_labelNum = Label::create("9,999", "font48.fnt");
-    m_labelNum->setScale(0.7f);
-    m_labelNum->setColor({79, 39, 18});
-    m_labelNum->setPosition({0, CGameConfig::autoLength(-62)});
-    m_maxWidth = std::min(m_labelNum->getContentSize().width, CGameConfig::autoLength(70) / 0.7f);
-    m_labelNum->setVisible(false);
-    addChild(m_labelNum);
-}
-
-void CLimitedOrderItemNode::updateCell(int fid, int count)
-{
-    setProductFIDOnly(fid);
-    m_resNum = count;
-    m_spriteIcon->setPicture(CDataConfig::getProductIconNameWithFID(fid));
-    m_spriteIcon->setVisible(true);
-    GameUtils::setFormatValueWithLabel(m_labelNum, count, m_maxWidth);
-    m_labelNum->setVisible(true);
-}
-
-bool CLimitedOrderItemNode::isCollision(Vec2 worldPoint) const
-{
-    return m_spriteIcon->getBoundingBox().contains(convertToNodeSpace(worldPoint));
-}
-
-void CLimitedOrderItemNode::hideItemNode()
-{
-    m_spriteIcon->setVisible(false);
-    m_labelNum->setVisible(false);
-}
-
 CLimitedOrderLayer* CLimitedOrderLayer::getInstance() { return s_board; }
 
 CLimitedOrderLayer* CLimitedOrderLayer::popLayer()
@@ -247,7 +207,7 @@ void CLimitedOrderLayer::changeResNum()
     const int value = static_cast<int>(m_stepper->getValue());
     m_itemNode->updateCell(m_itemNode->getProductFID(), value);
     m_btnSubmit->setEnabled(value > 0);
-    closeMachineBar();
+    m_picker.close();
 }
 
 void CLimitedOrderLayer::onSubmit()
@@ -265,7 +225,7 @@ void CLimitedOrderLayer::onSubmit()
         }
         updateLayer();
     }
-    closeMachineBar();
+    m_picker.close();
 }
 
 void CLimitedOrderLayer::completeOrder()
@@ -331,55 +291,40 @@ void CLimitedOrderLayer::onOpenWheel()
 
 void CLimitedOrderLayer::onClickBox()
 {
-    if (m_machineBar || m_closing)
+    if (m_picker.isOpen() || m_closing)
         return;
-    m_machineBar =
+    CFarmMachineBar* bar =
         CFarmMachineBar::create(CFarmActivitySystem::config()->getActivityProductArray(), kFarmItemCellEvent);
-    m_machineBar->setPosition(m_btnBox->getPosition() +
-                              Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
-    m_spriteContainer->addChild(m_machineBar, kTopZ);
-    m_machineBar->keepInWindow(CGameConfig::autoLength(24));
+    bar->setPosition(m_btnBox->getPosition() + Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
+    m_spriteContainer->addChild(bar, kTopZ);
+    bar->keepInWindow(CGameConfig::autoLength(24));
+    m_picker.open(*bar);
 }
 
 void CLimitedOrderLayer::addProduct(int /*fid*/) { updateLayer(); }
 
-void CLimitedOrderLayer::closeMachineBar()
-{
-    if (!m_machineBar)
-        return;
-    m_machineBar->removeFromParent();
-    m_machineBar = nullptr;
-}
-
 void CLimitedOrderLayer::cleanupLayer()
 {
     m_itemNode->hideInfo();
-    m_barTouch.hideTip();
+    m_picker.hideTip();
 }
 
 bool CLimitedOrderLayer::onTouchBegan(const Touch& touch)
 {
     // The screen covers the farm whether or not the bar is open.
-    if (m_machineBar)
-        m_barTouch.began(*m_machineBar, touch);
+    m_picker.began(touch);
     return true;
 }
 
-void CLimitedOrderLayer::onTouchMoved(const Touch& touch)
-{
-    if (m_machineBar)
-        m_barTouch.moved(touch);
-}
+void CLimitedOrderLayer::onTouchMoved(const Touch& touch) { m_picker.moved(touch); }
 
 void CLimitedOrderLayer::onTouchEnded(const Touch& touch)
 {
-    if (!m_machineBar)
+    if (!m_picker.isOpen())
         return;
-    const bool close = m_barTouch.ended(
+    m_picker.ended(
         touch, [this](Vec2 point) { return m_itemNode->isCollision(point); }, [this](int fid) { addProduct(fid); });
     cleanupLayer();
-    if (close)
-        closeMachineBar();
 }
 
 void CLimitedOrderLayer::hide()
@@ -388,7 +333,7 @@ void CLimitedOrderLayer::hide()
         return;
     m_closing = true;
     cleanupLayer();
-    closeMachineBar();
+    m_picker.close();
     m_spriteContainer->setVisible(false);
     m_layerBG->runAction(sequence(fadeTo(0.2f, 0), call([this] {
                                       unscheduleAll();

@@ -17,25 +17,11 @@ class CFarmMachineItemCell;
 class MyControlStepper;
 
 /// The ship's cargo hold on the order board: the good asked for and how many units go aboard.
-class CLimitedOrderItemNode : public CProductNode {
+class CLimitedOrderItemNode : public ProductBoxNode {
 public:
     static CLimitedOrderItemNode* create() { return engine::create<CLimitedOrderItemNode>(); }
 
-    CLimitedOrderItemNode();
-
-    void updateCell(int fid, int count);
-    bool isCollision(engine::Vec2 worldPoint) const;
-    void hideItemNode();
-
-    virtual int getResNum() const { return m_resNum; }
-    virtual void setResNum(int count) { m_resNum = count; }
-
-    engine::Label* getCountLabel() const { return m_labelNum; }
-
-private:
-    engine::Ref<engine::Label> m_labelNum;
-    float m_maxWidth = 0;
-    int m_resNum = 0;
+    CLimitedOrderItemNode() : ProductBoxNode(0.52f, 6, 70.0f) {}
 };
 
 /// The week's ship order: load it from the warehouse in parts, finish it with gems, or buy another. Each delivery
@@ -63,7 +49,7 @@ public:
 
     MyControlStepper* getStepper() const { return m_stepper; }
     CLimitedOrderItemNode* getItemNode() const { return m_itemNode; }
-    CFarmMachineBar* getMachineBar() const { return m_machineBar; }
+    CFarmMachineBar* getMachineBar() const { return m_picker.getBar(); }
 
     void onClose();
     void onSubmit();
@@ -84,7 +70,6 @@ private:
     void completeOrder();
     void refreshOrder();
     void addProduct(int fid);
-    void closeMachineBar();
     void cleanupLayer();
     void hide();
 
@@ -109,8 +94,7 @@ private:
     engine::Ref<CLimitedOrderItemNode> m_itemNode;
     engine::Ref<MyControlStepper> m_stepper;
     engine::Ref<engine::ProgressTimer> m_progress;
-    engine::Ref<CFarmMachineBar> m_machineBar;
-    ProductBarTouch m_barTouch;
+    ProductPicker m_picker;
     bool m_closing = false;
     ShipOrder m_order;
 };

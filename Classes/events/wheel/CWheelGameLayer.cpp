@@ -6,7 +6,6 @@
 #include "core/GameTypes.h"
 #include "core/GameUtils.h"
 #include "engine/actions/Actions.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -15,7 +14,6 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/dialogs/CResDialogLayer.h"
 #include "ui/guide/CGameGuideSystem.h"
-#include "ui/neanim/NEAnimNode.h"
 
 #include <fmt/printf.h>
 
@@ -33,7 +31,6 @@ constexpr int kAmountTag = 2;
 constexpr float kSlotDegrees = WheelSpin::kSlotDegrees;
 constexpr int kSpinGuideStep = 50;
 constexpr int kSpinGuideNextStep = 51;
-constexpr uint8_t kShadeOpacity = 156;
 constexpr Color kGreyLabel{166, 166, 166};
 } // namespace
 
@@ -99,16 +96,7 @@ void CWheelGameLayer::initLayer()
     updateLayer();
     GameUtils::setButtonSelectImage(m_btnSpin, 1, false);
 
-    m_spriteLight->runAction(repeatForever(sequence(delay(0.5f), rotateBy(0, kSlotDegrees))));
-    Sprite* glow = Sprite::create("wheel_guang.png");
-    m_spriteGuangNode->addChild(glow);
-    std::vector<Action*> tints;
-    for (const Color colour :
-         {Color{255, 250, 162}, Color{180, 255, 162}, Color{162, 255, 252}, Color{243, 162, 255}}) {
-        tints.push_back(tintTo(0.3f, colour));
-        tints.push_back(delay(0.3f));
-    }
-    glow->runAction(repeatForever(sequence(tints)));
+    wheel_look::light(m_spriteLight, m_spriteGuangNode);
 
     updateLotteryNum();
     m_spirteWhell->setRotation(360 - wheel.getLastIndex() * kSlotDegrees);
@@ -159,20 +147,8 @@ void CWheelGameLayer::updateLotteryNum()
 
 void CWheelGameLayer::setSpinButtonState(int state)
 {
-    if (Node* particle = m_btnSpin->getChildByTag(kParticleTag))
-        particle->removeFromParent();
-    if (state == 0) {
-        m_btnSpin->setEnabled(true);
-        if (ParticleSystem* particle = GameUtils::createParticleWithFile("fensespin.plist")) {
-            particle->setTag(kParticleTag);
-            particle->setPosition(CGameConfig::autoPosition({100, 60}));
-            m_btnSpin->addChild(particle);
-        }
-        m_labelSpin->setColor({255, 255, 255});
-    } else {
-        m_btnSpin->setEnabled(false);
-        m_labelSpin->setColor(kGreyLabel);
-    }
+    wheel_look::setSpinReady(m_btnSpin, state == 0, kParticleTag);
+    m_labelSpin->setColor(state == 0 ? Color{255, 255, 255} : kGreyLabel);
 }
 
 void CWheelGameLayer::collectOver2()
@@ -245,14 +221,8 @@ void CWheelGameLayer::setCollectWithIndex(int slot, const Reward& prize)
         if (Node* icon = node->getChildByTag(kIconTag))
             from = icon->getParent()->convertToWorldSpace(icon->getPosition());
     GameUtils::addResWithFlyEffect(prize.type, prize.amount, from, true);
-    if (node) {
-        const Size size = node->getContentSize();
-        neanim::NEAnimNode* highlight =
-            GameUtils::createAnimWithFile("ani_sanjiao.ani", node, kHighlightZ, {size.width / 2, size.height / 2});
-        highlight->setTag(kHighlightTag);
-        highlight->playAnimation("Animation0");
-        highlight->setCurrentAnimationLoop(true);
-    }
+    if (node)
+        wheel_look::markSlot(node, kHighlightTag, kHighlightZ);
 }
 
 void CWheelGameLayer::onDesc()
@@ -268,14 +238,7 @@ void CWheelGameLayer::onRefresh()
     updateLayer();
 }
 
-void CWheelGameLayer::show()
-{
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteBg->setScale(0.4f);
-    m_spriteBg->runAction(easeElasticOut(scaleTo(1, CGameConfig::isSmallDevice() ? 0.9f : 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
+void CWheelGameLayer::show() { wheel_look::popIn(m_layerBg, m_spriteBg); }
 
 void CWheelGameLayer::hide()
 {

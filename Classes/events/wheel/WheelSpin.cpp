@@ -1,6 +1,10 @@
 #include "events/wheel/WheelSpin.h"
 
 #include "core/CGameConfig.h"
+#include "engine/actions/Actions.h"
+#include "engine/particles/ParticleSystem.h"
+#include "ui/GameUtilsUi.h"
+#include "ui/neanim/NEAnimNode.h"
 
 #include <cmath>
 
@@ -12,6 +16,7 @@ constexpr float kEaseShare = 0.05f;
 constexpr float kTickDegrees = 9;
 constexpr int kTickFrames = 3;
 constexpr const char* kTickSound = "wheel_game1.mp3";
+constexpr uint8_t kShadeOpacity = 156;
 } // namespace
 
 bool WheelSpin::start(int slot)
@@ -68,3 +73,57 @@ std::optional<int> WheelSpin::update()
     m_pointer->setRotation(static_cast<float>((whole % 360) % 10) / 10 * kTickDegrees - kTickDegrees);
     return landed;
 }
+
+namespace wheel_look {
+
+using namespace engine;
+using namespace engine::action;
+
+void light(Node* lights, Node* glowHolder)
+{
+    lights->runAction(repeatForever(sequence(delay(0.5f), rotateBy(0, WheelSpin::kSlotDegrees))));
+    Sprite* glow = Sprite::create("wheel_guang.png");
+    glowHolder->addChild(glow);
+    std::vector<Action*> tints;
+    for (const Color colour :
+         {Color{255, 250, 162}, Color{180, 255, 162}, Color{162, 255, 252}, Color{243, 162, 255}}) {
+        tints.push_back(tintTo(0.3f, colour));
+        tints.push_back(delay(0.3f));
+    }
+    glow->runAction(repeatForever(sequence(tints)));
+}
+
+void popIn(LayerColor* shade, Node* panel)
+{
+    shade->setOpacity(0);
+    shade->runAction(fadeTo(0.5f, kShadeOpacity));
+    panel->setScale(0.4f);
+    panel->runAction(easeElasticOut(scaleTo(1, CGameConfig::isSmallDevice() ? 0.9f : 1), 1));
+    CGameConfig::playSoundWithName("carte.mp3");
+}
+
+void markSlot(Node* slot, int tag, int z)
+{
+    const Size size = slot->getContentSize();
+    neanim::NEAnimNode* mark =
+        GameUtils::createAnimWithFile("ani_sanjiao.ani", slot, z, {size.width / 2, size.height / 2});
+    mark->setTag(tag);
+    mark->playAnimation("Animation0");
+    mark->setCurrentAnimationLoop(true);
+}
+
+void setSpinReady(ControlButton* button, bool ready, int sparkleTag)
+{
+    if (Node* sparkle = button->getChildByTag(sparkleTag))
+        sparkle->removeFromParent();
+    button->setEnabled(ready);
+    if (!ready)
+        return;
+    if (ParticleSystem* sparkle = GameUtils::createParticleWithFile("fensespin.plist")) {
+        sparkle->setTag(sparkleTag);
+        sparkle->setPosition(CGameConfig::autoPosition({100, 60}));
+        button->addChild(sparkle);
+    }
+}
+
+} // namespace wheel_look

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
+#include "engine/widgets/ControlButton.h"
 
 #include <optional>
 
@@ -43,3 +45,20 @@ private:
     int m_lastTickStep = 0;
     int m_framesSinceTick = 0;
 };
+
+/// The looks that the prize wheels share.
+namespace wheel_look {
+
+/// The lights round the rim step on by a slot every half second, and the glow behind the wheel cycles its colour.
+void light(engine::Node* lights, engine::Node* glowHolder);
+
+/// The shade darkens and the wheel's panel springs up.
+void popIn(engine::LayerColor* shade, engine::Node* panel);
+
+/// Points at the slot that the wheel stopped at, until the mark under `tag` is taken away.
+void markSlot(engine::Node* slot, int tag, int z);
+
+/// The spin button takes taps, and sparkles, only while `ready`.
+void setSpinReady(engine::ControlButton* button, bool ready, int sparkleTag);
+
+} // namespace wheel_look

@@ -1,8 +1,11 @@
 #include "farm/products/ProductDrag.h"
 
+#include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
 #include "farm/products/CFarmMachineBar.h"
+#include "ui/GameUtilsUi.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -51,11 +54,72 @@ void ProductCellDrag::release()
     m_moved = false;
 }
 
-// The touches on a bar
+// The box
 
-void ProductBarTouch::began(const CFarmMachineBar& bar, const Touch& touch)
+ProductBoxNode::ProductBoxNode(float iconScale, float iconDrop, std::optional<float> countWidth)
 {
-    CFarmMachineItemCell* cell = bar.isCollisionItemCell(touch.location);
+    Sprite* icon = Sprite::create("icon_product_1.png");
+    icon->setScale(iconScale);
+    icon->setPosition({0, -CGameConfig::autoLength(iconDrop)});
+    icon->setVisible(false);
+    addChild(icon);
+    setIcon(icon);
+    keepRestingScale();
+
+    constexpr float kCountScale = 0.7f;
+    m_labelNum = Label::create("9,999", "font48.fnt");
+    m_labelNum->setScale(kCountScale);
+    m_labelNum->setColor({79, 39, 18});
+    m_labelNum->setPosition({0, CGameConfig::autoLength(-62)});
+    m_maxWidth = m_labelNum->getContentSize().width;
+    if (countWidth)
+        m_maxWidth = std::min(m_maxWidth, CGameConfig::autoLength(*countWidth) / kCountScale);
+    m_labelNum->setVisible(false);
+    addChild(m_labelNum);
+}
+
+void ProductBoxNode::updateCell(int fid, int count)
+{
+    setProductFIDOnly(fid);
+    m_resNum = count;
+    m_spriteIcon->setPicture(CDataConfig::getProductIconNameWithFID(fid));
+    m_spriteIcon->setVisible(true);
+    GameUtils::setFormatValueWithLabel(m_labelNum, count, m_maxWidth);
+    m_labelNum->setVisible(true);
+}
+
+bool ProductBoxNode::isCollision(Vec2 worldPoint) const
+{
+    return m_spriteIcon->getBoundingBox().contains(convertToNodeSpace(worldPoint));
+}
+
+void ProductBoxNode::hideItemNode()
+{
+    m_spriteIcon->setVisible(false);
+    m_labelNum->setVisible(false);
+}
+
+// The bar and its touches
+
+void ProductPicker::open(CFarmMachineBar& bar)
+{
+    close();
+    m_bar = &bar;
+}
+
+void ProductPicker::close()
+{
+    if (!m_bar)
+        return;
+    m_bar->removeFromParent();
+    m_bar = nullptr;
+}
+
+void ProductPicker::began(const Touch& touch)
+{
+    if (!m_bar)
+        return;
+    CFarmMachineItemCell* cell = m_bar->isCollisionItemCell(touch.location);
     if (!cell || m_touched)
         return;
     m_touched = cell;
@@ -64,30 +128,35 @@ void ProductBarTouch::began(const CFarmMachineBar& bar, const Touch& touch)
         m_drag.begin(*cell, touch.location);
 }
 
-void ProductBarTouch::moved(const Touch& touch)
+void ProductPicker::moved(const Touch& touch)
 {
+    if (!m_bar)
+        return;
     m_drag.follow(touch.location);
     if (CFarmMachineItemCell* touched = m_touched.get())
         touched->updateInfo();
 }
 
-bool ProductBarTouch::ended(const Touch& touch, const std::function<bool(Vec2)>& intoBox,
-                            const std::function<void(int)>& drop)
+void ProductPicker::ended(const Touch& touch, const std::function<bool(Vec2)>& intoBox,
+                          const std::function<void(int)>& drop)
 {
-    bool close = !m_touched;
+    if (!m_bar)
+        return;
+    bool closing = !m_touched;
     if (const CFarmMachineItemCell* cell = m_drag.cell(); cell && m_touched) {
         if (m_drag.isDrag() && intoBox(touch.location)) {
             drop(cell->getProductFID());
-            close = true;
+            closing = true;
         }
     }
     m_drag.release();
     hideTip();
     m_touched = nullptr;
-    return close;
+    if (closing)
+        close();
 }
 
-void ProductBarTouch::hideTip()
+void ProductPicker::hideTip()
 {
     if (CFarmMachineItemCell* touched = m_touched.get())
         touched->hideInfo();

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "engine/base/Object.h"
 #include "engine/input/TouchListener.h"
+#include "farm/products/CFarmMachineBar.h"
 
 #include <functional>
-
-class CFarmMachineBar;
-class CFarmMachineItemCell;
+#include <optional>
 
 /// A product cell carried out of its bar by a finger. It counts as a drag once the finger is more than a small slack
 /// from where it came down, however slowly it went there.
@@ -31,20 +29,54 @@ private:
     bool m_moved = false;
 };
 
-/// The touches on a product bar opened from a board's box: a touch on a cell shows the product's tip, and a product
-/// the player may use is dragged out and dropped into the box. The board owns the bar and says what a drop means.
-class ProductBarTouch {
+/// The box of a board into which the player drags a product: the product chosen and how many units go in. It is
+/// empty until a product is chosen.
+class ProductBoxNode : public CProductNode {
 public:
-    void began(const CFarmMachineBar& bar, const engine::Touch& touch);
+    void updateCell(int fid, int count);
+    bool isCollision(engine::Vec2 worldPoint) const;
+    void hideItemNode();
+
+    virtual int getResNum() const { return m_resNum; }
+    virtual void setResNum(int count) { m_resNum = count; }
+
+    engine::Label* getCountLabel() const { return m_labelNum; }
+
+protected:
+    /// The product's icon at `iconScale`, `iconDrop` below the middle. The count may take the width of "9,999", or
+    /// less where `countWidth` is given.
+    ProductBoxNode(float iconScale, float iconDrop, std::optional<float> countWidth);
+
+private:
+    engine::Ref<engine::Label> m_labelNum;
+    float m_maxWidth = 0;
+    int m_resNum = 0;
+};
+
+/// The product bar that a board opens from its box, and the touches on it: a touch on a cell shows the product's
+/// tip, and a product the player may use is dragged out and dropped into the box. The board places the bar and says
+/// what a drop means.
+class ProductPicker {
+public:
+    /// Takes charge of `bar`, which the board has already placed.
+    void open(CFarmMachineBar& bar);
+    /// Takes the bar away, if it is open.
+    void close();
+
+    bool isOpen() const { return m_bar != nullptr; }
+    CFarmMachineBar* getBar() const { return m_bar; }
+
+    void began(const engine::Touch& touch);
     void moved(const engine::Touch& touch);
-    /// Ends the touch. A product dragged to where `intoBox` says yes goes to `drop`, before its cell goes back. Answers
-    /// whether the bar should close: after a drop, or after a touch that began on none of its cells.
-    bool ended(const engine::Touch& touch, const std::function<bool(engine::Vec2)>& intoBox,
+    /// Ends the touch. A product dragged to where `intoBox` says yes goes to `drop`, before its cell goes back. The
+    /// bar closes after a drop, and after a touch that began on none of its cells.
+    void ended(const engine::Touch& touch, const std::function<bool(engine::Vec2)>& intoBox,
                const std::function<void(int)>& drop);
     /// Hides the tip of the cell under the finger, if one shows.
     void hideTip();
 
 private:
+    engine::Ref<CFarmMachineBar> m_bar;
     engine::Weak<CFarmMachineItemCell> m_touched;
     ProductCellDrag m_drag;
 };
