@@ -19,7 +19,7 @@ constexpr float kLabelX = 0.03f;
 constexpr engine::Color kTimeOutline{71, 26, 2};
 constexpr int kTasksBadgeTag = 11111;
 /// A tasks activity that can still be accepted runs this long once it is.
-constexpr int64_t kTasksActivitySeconds = 30 * 86400;
+constexpr int64_t kTasksActivitySeconds = int64_t{30} * 86400;
 } // namespace
 
 CActivityButton::CActivityButton(std::string_view picture, float labelHeight)
