@@ -55,3 +55,11 @@ function(plowreel_sources target)
     target_link_libraries(${target} PUBLIC fmt::fmt)
     target_precompile_headers(${target} PRIVATE ${PLOWREEL_COMMON_HEADERS})
 endfunction()
+
+# A program's main.cpp only reads the command line and hands over to the libraries, where the work is done. Optimised,
+# the header-only parser's inline code takes more than half of its compile time, and gains nothing.
+function(plowreel_main_source)
+    if(CMAKE_BUILD_TYPE STREQUAL "Release")
+        set_source_files_properties(${ARGN} DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR} PROPERTIES COMPILE_OPTIONS -O0)
+    endif()
+endfunction()

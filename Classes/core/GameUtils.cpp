@@ -14,26 +14,45 @@ namespace GameUtils {
 namespace {
 constexpr int kDigitsPerGroup = 3;
 
-/// A "%d", "%02i", "%lld" or "%s" at the start of a text.
+/// A "%d", "%02i", "%lld", "%1$d", "%.2f" or "%s" at the start of a text.
 struct Placeholder {
     size_t length = 0;
-    bool takesNumber = false;
+    TextArgument::Kind kind = TextArgument::kText;
     size_t width = 0;
     char padding = ' ';
+    int precision = 6;
 };
 
 std::optional<Placeholder> readPlaceholder(std::string_view text)
 {
-    constexpr size_t kLongestWidthDigits = 2;
-    const size_t widthEnd = text.find_first_not_of("0123456789", 1);
-    const size_t letter = text.find_first_not_of('l', widthEnd);
-    if (letter == text.npos || widthEnd - 1 > kLongestWidthDigits)
+    constexpr size_t kLongestDigits = 2;
+    constexpr std::string_view kDigits = "0123456789";
+    size_t widthStart = 1;
+    if (const size_t end = text.find_first_not_of(kDigits, 1); end != text.npos && end > 1 && text[end] == '$')
+        widthStart = end + 1;
+    const size_t widthEnd = text.find_first_not_of(kDigits, widthStart);
+    if (widthEnd == text.npos || widthEnd - widthStart > kLongestDigits)
         return std::nullopt;
-    const bool takesNumber = std::string_view("diu").find(text[letter]) != text.npos;
-    if (!takesNumber && text[letter] != 's')
+    Placeholder placeholder{.width = static_cast<size_t>(parseInt(text.substr(widthStart, widthEnd - widthStart))),
+                            .padding = text[widthStart] == '0' ? '0' : ' '};
+    size_t letter = widthEnd;
+    if (text[widthEnd] == '.') {
+        letter = text.find_first_not_of(kDigits, widthEnd + 1);
+        if (letter == text.npos || letter - widthEnd - 1 > kLongestDigits)
+            return std::nullopt;
+        placeholder.precision = parseInt(text.substr(widthEnd + 1, letter - widthEnd - 1));
+    }
+    letter = text.find_first_not_of('l', letter);
+    if (letter == text.npos)
         return std::nullopt;
-    return Placeholder{letter + 1, takesNumber, static_cast<size_t>(parseInt(text.substr(1, widthEnd - 1))),
-                       text[1] == '0' ? '0' : ' '};
+    if (std::string_view("diu").find(text[letter]) != text.npos)
+        placeholder.kind = TextArgument::kWhole;
+    else if (text[letter] == 'f')
+        placeholder.kind = TextArgument::kFraction;
+    else if (text[letter] != 's')
+        return std::nullopt;
+    placeholder.length = letter + 1;
+    return placeholder;
 }
 
 size_t characterLength(unsigned char leadByte)
@@ -95,10 +114,14 @@ std::string fillText(std::string_view text, std::initializer_list<TextArgument> 
     const TextArgument* next = arguments.begin();
     while (!text.empty()) {
         const auto placeholder = text.front() == '%' ? readPlaceholder(text) : std::nullopt;
-        if (placeholder && next != arguments.end() && placeholder->takesNumber == next->isNumber) {
-            if (placeholder->width > next->text.size())
-                filled.append(placeholder->width - next->text.size(), placeholder->padding);
-            filled += (next++)->text;
+        if (placeholder && next != arguments.end() && placeholder->kind == next->kind) {
+            const std::string value = next->kind == TextArgument::kFraction
+                                          ? fmt::format("{:.{}f}", next->fraction, placeholder->precision)
+                                          : next->text;
+            if (placeholder->width > value.size())
+                filled.append(placeholder->width - value.size(), placeholder->padding);
+            filled += value;
+            ++next;
             text.remove_prefix(placeholder->length);
         } else {
             filled += text.front();

@@ -52,14 +52,19 @@ std::string getFormatWithValue(int64_t value);
 std::string generateShowStr(std::string_view text, int maxLen);
 
 /// A localized text with its placeholders filled in turn: `fillText(getLocalizedString("%i days"), 3)`. Texts can be
-/// downloaded, so they are never used as formats: "%d", "%i" and the like take a number, "%s" takes a text, and a
-/// placeholder of the wrong kind, or one too many, stays as it is.
+/// downloaded, so they are never used as formats: "%d", "%i" and the like take a whole number, "%f" and "%.2f" a
+/// fraction, "%s" a text, a position ("%1$d") is read in turn, and a placeholder of the wrong kind, or one too many,
+/// stays as it is.
 struct TextArgument {
-    TextArgument(std::integral auto number) : text(std::to_string(number)), isNumber(true) {}
+    enum Kind { kText, kWhole, kFraction };
+
+    TextArgument(std::integral auto number) : text(std::to_string(number)), kind(kWhole) {}
+    TextArgument(std::floating_point auto number) : fraction(number), kind(kFraction) {}
     TextArgument(const std::convertible_to<std::string_view> auto& words) : text(std::string_view(words)) {}
 
     std::string text;
-    bool isNumber = false;
+    double fraction = 0;
+    Kind kind = kText;
 };
 std::string fillText(std::string_view text, std::initializer_list<TextArgument> arguments);
 template <class... Args>

@@ -1,7 +1,6 @@
+#include "bench/Screens.h"
 #include "bench/StartedGame.h"
 #include "casino/slots/CGameLayer.h"
-#include "core/CGameData.h"
-#include "core/loading/CLoadingLayer.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Director.h"
 
@@ -16,20 +15,6 @@ namespace {
 
 constexpr double kBudgetMs = 0.5;
 constexpr int kDrawCallBudget = 30;
-
-CGameLayer* openSlotMachine(desktop::Session& session, int fid)
-{
-    // The start of the game switches to its first screen; the slot machine comes after.
-    session.wait(5);
-    CGameData* data = CGameData::data();
-    data->addCoins(1000000000);
-    data->setSlotMachineWithFID(fid);
-    CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
-    for (int i = 0; i < 600 && !CGameLayer::getInstance(); ++i)
-        session.step();
-    session.wait(3);
-    return CGameLayer::getInstance();
-}
 
 /// The slot screen of the first machine while its reels turn: update and draw list of a frame. The budget is 30 draw
 /// calls, and 99 % of the frames within 0.5 ms.

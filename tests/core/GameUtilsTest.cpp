@@ -49,6 +49,14 @@ TEST(Texts, OnlyFittingPlaceholdersAreFilled)
                                 {"%ll", "%ll"}})
         EXPECT_EQ(fillText(text, 2027, 3, 9), filled);
     EXPECT_EQ(fillText("%s has %d", "%d", 4), "%d has 4");
+    for (auto [text, filled] : {std::pair{"Level %1$d at $%.2f", "Level 7 at $1.50"},
+                                {"$%.2f, %d", "$%.2f, 7"},
+                                {"%1$d%% and %f", "7% and 1.500000"},
+                                {"%.999f", "%.999f"},
+                                {"%.", "%."},
+                                {"%1$", "%1$"}})
+        EXPECT_EQ(fillText(text, 7, 1.5), filled);
+    EXPECT_EQ(fillText("VIP%d and VIP%d", 2, 2), "VIP2 and VIP2");
 }
 
 using Times = GameTest;

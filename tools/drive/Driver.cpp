@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screenshot.h"
 #include "engine/scene/Director.h"
+#include "tools/drive/FreePlayer.h"
 #include "tools/drive/SavePath.h"
 #include "tools/drive/Targets.h"
 
@@ -76,6 +77,7 @@ Problem Driver::execute(Words words)
         {"print", {&Driver::print, 1, 2}},
         {"shot", {&Driver::shot, 1, 1}},
         {"monkey", {&Driver::monkey, 1, 1}},
+        {"player", {&Driver::player, 1, 3}},
     };
     if (words.empty())
         return std::nullopt;
@@ -198,6 +200,17 @@ void Driver::printStats() const
     stats->set("missing_resources", diagnostics::badResourceCount());
     stats->set("failed_bindings", diagnostics::failedBindingCount());
     m_out << json::print(stats) << '\n';
+}
+
+Problem Driver::player(Words arguments)
+{
+    constexpr double kMinutesADay = 30;
+    const int days = parseInt(arguments[0]);
+    const double minutes = arguments.size() > 1 ? parseDouble(arguments[1]) : kMinutesADay;
+    const int spins = arguments.size() > 2 ? parseInt(arguments[2]) : FreePlayer::kCarefulSpins;
+    if (days < 1 || minutes <= 0 || spins < 1)
+        return "the days, the minutes and the spins must be more than none";
+    return FreePlayer(*this, m_session, m_out, spins).play(days, minutes);
 }
 
 Problem Driver::shot(Words arguments)

@@ -46,6 +46,7 @@ private:
     Problem print(Words arguments);
     Problem shot(Words arguments);
     Problem monkey(Words arguments);
+    Problem player(Words arguments);
 
     Problem expectSave(Words arguments) const;
     void printStats() const;

@@ -388,7 +388,7 @@ void CLobbyLayer::updateIapActivityStat()
         m_labelSaleTimeLeft->setText(CGameConfig::getLocalizedString("1 day"));
     else
         m_labelSaleTimeLeft->setText(
-            fmt::sprintf(CGameConfig::getLocalizedString("%ld days"), static_cast<long>(left / kSecondsPerDay)));
+            GameUtils::fillText(CGameConfig::getLocalizedString("%ld days"), left / kSecondsPerDay));
     if (left == 0)
         offers->setNeedReload();
     if (!wasShown)

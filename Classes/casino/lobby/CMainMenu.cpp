@@ -300,8 +300,8 @@ void CMainMenu::initLevelLocked()
         m_levelCapText->removeFromParent();
     const Size tip = m_btnLevelLockedTip->getContentSize();
     Label* text = CGameConfig::getSystemLabelTTF(
-        fmt::sprintf(CGameConfig::getLocalizedString("The level cap in this version is level %i."),
-                     CGameData::getGameMaxLevel()),
+        GameUtils::fillText(CGameConfig::getLocalizedString("The level cap in this version is level %i."),
+                            CGameData::getGameMaxLevel()),
         CGameConfig::autoLength(20), tip * 0.9f, TextAlign::Center, VerticalAlign::Top);
     text->setColor(kBlack);
     text->setPosition(tip.width * 0.5f, tip.height * 0.23f);

@@ -25,8 +25,9 @@ CThemeLayer::CThemeLayer()
 {
     setContentSize(CGameConfig::autoSize({kTileWidth, kTileHeight}));
     addChild(CGameConfig::createNode("ccb/theme_layer.ccbi", this));
-    m_touch.emplace(this, CGameConfig::autoRect({{0, 0}, {kTileWidth, kTileHeight}}),
-                    [this](Vec2 point) { onTileTapped(point); });
+    m_touch.emplace(
+        this, CGameConfig::autoRect({{0, 0}, {kTileWidth, kTileHeight}}), [this](Vec2 point) { onTileTapped(point); },
+        true);
 }
 
 void CThemeLayer::bind(SceneBindings& scene)

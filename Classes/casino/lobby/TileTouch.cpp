@@ -8,11 +8,11 @@ namespace {
 constexpr float kMoveSlop = 10;
 }
 
-TileTouch::TileTouch(Node* tile, Rect area, std::function<void(Vec2)> onTap)
+TileTouch::TileTouch(Node* tile, Rect area, std::function<void(Vec2)> onTap, bool swallow)
     : m_tile(tile), m_area(area), m_onTap(std::move(onTap))
 {
     TouchListener* listener = TouchListener::create();
-    listener->setSwallowing(false);
+    listener->setSwallowing(swallow);
     listener->onBegan = [this](const Touch& touch) { return began(touch); };
     listener->onMoved = [this](const Touch& touch) { moved(touch); };
     listener->onEnded = [this](const Touch& touch) { ended(touch); };

@@ -6,12 +6,13 @@
 #include <functional>
 #include <vector>
 
-/// The touches of a tile in the lobby's scrolling row. The row scrolls under the same touches, so nothing is
-/// swallowed; a touch that ends where it began, unmoved, is a tap.
+/// The touches of a tile in the lobby's scrolling row. The row scrolls under the same touches, so by default nothing
+/// is swallowed; a touch that ends where it began, unmoved, is a tap.
 class TileTouch {
 public:
-    /// `onTap` gets the point in the window. The tile takes touches in `area`, in its own space, while it is shown.
-    TileTouch(engine::Node* tile, engine::Rect area, std::function<void(engine::Vec2)> onTap);
+    /// `onTap` gets the point in the window. The tile takes touches in `area`, in its own space, while it is shown;
+    /// a swallowing tile keeps those touches from whatever lies below it.
+    TileTouch(engine::Node* tile, engine::Rect area, std::function<void(engine::Vec2)> onTap, bool swallow = false);
 
 private:
     bool began(const engine::Touch& touch);

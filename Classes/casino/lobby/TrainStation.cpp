@@ -2,17 +2,17 @@
 
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
+#include "core/GameUtils.h"
 #include "ui/dialogs/CDialogIntroductionLayer.h"
 #include "ui/dialogs/CResDialogLayer.h"
-
-#include <fmt/printf.h>
 
 namespace train_station {
 
 namespace {
 std::string localizedWith(std::string_view pattern)
 {
-    return fmt::sprintf(CGameConfig::getLocalizedString(pattern), CGameConfig::getLocalizedString("train station"));
+    return GameUtils::fillText(CGameConfig::getLocalizedString(pattern),
+                               CGameConfig::getLocalizedString("train station"));
 }
 } // namespace
 

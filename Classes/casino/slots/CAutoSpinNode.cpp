@@ -95,10 +95,10 @@ void CAutoSpinNode::onAuto(int index)
 {
     m_spriteBg->removeChildByTag(kTipTag);
     if (!isUnlocked(index)) {
-        const std::string text =
-            index == kVipIndex
-                ? CGameConfig::getLocalizedString("Unlocks at VIP2 !")
-                : fmt::sprintf(CGameConfig::getLocalizedString("Unlocks at level %1$d !"), Unlock_Auto_Level[index]);
+        const std::string text = index == kVipIndex
+                                     ? CGameConfig::getLocalizedString("Unlocks at VIP2 !")
+                                     : GameUtils::fillText(CGameConfig::getLocalizedString("Unlocks at level %1$d !"),
+                                                           Unlock_Auto_Level[index]);
         showLockInfo(text, button(index));
         return;
     }

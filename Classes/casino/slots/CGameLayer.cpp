@@ -9,6 +9,7 @@
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/machine/SpinResult.h"
+#include "casino/popups/CLevelUpLayer.h"
 #include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/SlotPopups.h"
 #include "casino/slots/SpinDropTable.h"
@@ -22,11 +23,14 @@
 #include "engine/scene/Director.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/ghost/CGhostActivity.h"
+#include "events/taskchain/CTaskDailyLayer.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
+#include "farm/stars/CStarLevelLayer.h"
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "store/shop/CIapLayer.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 
@@ -504,8 +508,11 @@ void CGameLayer::flySpinExp()
 void CGameLayer::onFlyOver(int type, int amount)
 {
     CSlotScreen::onFlyOver(type, amount);
-    if (type == kFlyProduct)
-        updateOrderButtonState();
+    if (type != kFlyProduct)
+        return;
+    if (m_warehouseNode)
+        m_warehouseNode->onUpdate(true);
+    updateOrderButtonState();
 }
 
 void CGameLayer::flyProductWithStarPos(Vec2 from, SpinTableCell* cell)
@@ -595,5 +602,11 @@ void CGameLayer::checkForGameGuideClickWarehouse()
 
 bool CGameLayer::isCanRunForcibleGameGuide() const
 {
-    return m_special != kCellGame && !m_autoSpin && m_guideAllowed && !CGameData::data()->checkUpLevel();
+    // A step forced over one of these popups would cover the popup, or point at a button that it hides.
+    const bool isPopupOpen =
+        CLevelUpLayer::getInstance() || CAchievementLayer::getInstance() || CStarLevelLayer::getInstance() ||
+        COrdersLayer::getInstance() || CPaytableLayer::getInstance() || CWarehouseLayer::getInstance() ||
+        CWarehouseUpgradeLayer::getInstance() || CIapLayer::getInstance() || CTaskDailyLayer::getInstance();
+    return m_special != kCellGame && !m_autoSpin && m_guideAllowed && !isPopupOpen &&
+           !CGameData::data()->checkUpLevel();
 }

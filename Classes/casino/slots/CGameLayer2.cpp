@@ -98,6 +98,8 @@ CGameLayer2::CGameLayer2()
     for (const std::string& sheet : sheets())
         spriteFrames().addSheet(sheet);
     buildScreen(scene);
+    // Here the auto-spin button gives way under the finger like the others.
+    GameUtils::setButtonSelectImage(m_btnAutoSpin, GameUtils::kButtonShrinks, false);
     CGameConfig::playSoundWithRoomID(1);
     m_betDesc = CBetDesc2::createBetDescLayer();
 

@@ -224,7 +224,7 @@ void CIapLotteryActivityLayer::initIap()
     const Size panel = m_nodeIap->getContentSize();
     for (size_t i = 0; i < Coins_Iap_Info.size(); ++i) {
         IapLotteryPack& pack = Coins_Iap_Info[i];
-        pack.amount = Base_Bet_Coins_Num * SNSFunction_getIAPCoin(pack.price, 1);
+        pack.amount = int64_t{Base_Bet_Coins_Num} * SNSFunction_getIAPCoin(pack.price, 1);
         pack.bonusPercent = SNSFunction_getIAPAddRate(pack.price, 1);
         CIapLotteryActivityIapNode* node = CIapLotteryActivityIapNode::create();
         node->setIdx(static_cast<int>(i));

@@ -350,8 +350,8 @@ void CFarmScrollMap::onTouchMoved(const Touch& touch)
         }
         m_scrollDistance = step;
     }
+    // The zoom centre stays where the second finger came down.
     if (m_touches.size() == 2 && m_pinchStartDistance > 0) {
-        m_zoomCenter = (m_touches[0].point + m_touches[1].point) / 2;
         setZoomScale(getZoomScale() * (fingerDistanceInContainer() / m_pinchStartDistance));
     }
 }

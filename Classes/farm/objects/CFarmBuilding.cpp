@@ -22,8 +22,6 @@
 #include "ui/neanim/NEAnimNode.h"
 #include "ui/popups/RunningScene.h"
 
-#include <fmt/printf.h>
-
 using namespace engine;
 using namespace engine::action;
 
@@ -64,7 +62,7 @@ bool hasTownCustomer(int type)
 
 std::string unlockText(int level)
 {
-    return fmt::sprintf(CGameConfig::getLocalizedString("Unlocks at level %i"), level);
+    return GameUtils::fillText(CGameConfig::getLocalizedString("Unlocks at level %i"), level);
 }
 } // namespace
 

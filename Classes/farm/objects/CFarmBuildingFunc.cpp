@@ -130,7 +130,7 @@ void CFarmBuildingFunc::executeFunc(Vec2 /*point*/)
     } else if (CFarmMap* map = CFarmMap::getInstance()) {
         const CFarmObject* same = map->getFarmObject(getType());
         CFarmAlertInfo::show(map->getContainer(), same ? same->getPosition() : getPosition(),
-                             fmt::sprintf(localized("Unlocks at level %i"), unlock.level));
+                             GameUtils::fillText(localized("Unlocks at level %i"), unlock.level));
     }
     if (getType() == kWharf)
         guide->completeGameGuide(38);
@@ -173,9 +173,9 @@ void CFarmBuildingFunc::onOpen()
     const int64_t missing = unlock.price - data->getFarmCoins();
     const int gems = CGameConfig::getCostGemsWithFarmCoins(missing);
     const auto localized = CGameConfig::getLocalizedString;
-    const std::string text =
-        fmt::sprintf(localized("Sorry, but you don’t have enough coins. You can unlock the %s using gems instead."),
-                     localized(unlock.name));
+    const std::string text = GameUtils::fillText(
+        localized("Sorry, but you don’t have enough coins. You can unlock the %s using gems instead."),
+        localized(unlock.name));
     CResDialogLayer::showDialog(text, {{kResTypeFarmCoins, missing}}, {kResTypeGems, gems},
                                 Callback(this, &CFarmBuildingFunc::onOpenUseGems));
 }

@@ -14,8 +14,6 @@
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/neanim/NEAnimNode.h"
 
-#include <fmt/printf.h>
-
 #include <cmath>
 
 using namespace engine;
@@ -206,8 +204,8 @@ void CFarmMachine::executeFunc(Vec2 point)
         // The level is the building's: the farm-object row has none.
         if (map)
             CFarmAlertInfo::show(map->getContainer(), map->getContainer()->convertToNodeSpace(point),
-                                 fmt::sprintf(CGameConfig::getLocalizedString("Unlocks at level %i"),
-                                              getBuildingRow().getInt("UnlockLevel")));
+                                 GameUtils::fillText(CGameConfig::getLocalizedString("Unlocks at level %i"),
+                                                     getBuildingRow().getInt("UnlockLevel")));
         return;
     }
 

@@ -35,8 +35,6 @@
 #include "ui/neanim/NEAnimNode.h"
 #include "ui/popups/RunningScene.h"
 
-#include <fmt/printf.h>
-
 #include <cmath>
 #include <map>
 
@@ -111,7 +109,7 @@ bool usesSeasonSuffix(int type)
 
 std::string unlockText(int level)
 {
-    return fmt::sprintf(CGameConfig::getLocalizedString("Unlocks at level %i"), level);
+    return GameUtils::fillText(CGameConfig::getLocalizedString("Unlocks at level %i"), level);
 }
 } // namespace
 

@@ -22,7 +22,7 @@ constexpr Color kNameInk{76, 40, 4};
 
 std::string unlockText(int level)
 {
-    return fmt::sprintf(CGameConfig::getLocalizedString("Unlock at level %d !"), level);
+    return GameUtils::fillText(CGameConfig::getLocalizedString("Unlock at level %d !"), level);
 }
 
 int unlockLevelOf(const Record& row) { return row.getInt("UnlockLevel"); }

@@ -132,6 +132,10 @@ void CStarLevelLayer::initLayer()
         m_labelProgressValue->setText(fmt::format("{}/{} {}", static_cast<int>(m_progress / kFloatSecondsPerHour),
                                                   static_cast<int>(m_needed / kFloatSecondsPerHour), localized("HRS")));
         m_labelSlotMachineDesc->setVisible(false);
+        // A machine whose table lists no further star has nothing to sell.
+        const bool forSale = CFarmMachineSystem::config()->hasNextStarLevel(m_subType);
+        m_btnLevelup->setVisible(forSale);
+        m_labelLevelupNeededGems->setVisible(forSale);
     } else {
         m_labelProgressValue->setText("");
         m_btnLevelup->setVisible(false);

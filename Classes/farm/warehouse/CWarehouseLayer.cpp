@@ -11,8 +11,6 @@
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/neanim/NEAnimNode.h"
 
-#include <fmt/printf.h>
-
 using namespace engine;
 using namespace engine::action;
 
@@ -224,9 +222,9 @@ void CWarehouseUpgradeLayer::updateWarehouse()
 {
     CWarehouseSystem& warehouse = *CWarehouseSystem::config();
     const int next = warehouse.getNextLevelCapacity();
-    m_labelCapacity->setText(next > 0
-                                 ? fmt::sprintf(CGameConfig::getLocalizedString("Capacity after upgrading: %d!"), next)
-                                 : CGameConfig::getLocalizedString("Is max capacity!"));
+    m_labelCapacity->setText(
+        next > 0 ? GameUtils::fillText(CGameConfig::getLocalizedString("Capacity after upgrading: %d!"), next)
+                 : CGameConfig::getLocalizedString("Is max capacity!"));
     showFill(m_labelNum, m_bar);
     m_btnUngrade->setEnabled(warehouse.canLevelUp());
 

@@ -47,7 +47,7 @@ void CFBFriendNode::setFriendInfo(std::string_view name, int level, int rank, st
 {
     m_labelName->setText(GameUtils::generateShowStr(name, 7));
     m_spriteBg->setPicture(own ? "fb_friend_panel2.png" : "fb_friend_panel.png");
-    m_labelLevel->setText(fmt::format("{} {}", localized("Level"), level));
+    m_labelLevel->setText(fmt::format("{}", level));
     m_labelRank->setText(fmt::format("{}", rank));
     m_labelRank->setOutline(kRankOutline, CGameConfig::autoLength(1));
     m_labelRank->setVisible(rank > kRankIcons);

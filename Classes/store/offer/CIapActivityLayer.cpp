@@ -94,7 +94,8 @@ void CIapActivityLayer::initShow()
                                                                _labelCount->getAnchorPoint().x;
     _itemIcon->setPosition({countLeft + CGameConfig::autoLength(kIconGap), _itemIcon->getPosition().y});
 
-    _labelDesc->setText(fmt::sprintf(CGameConfig::getLocalizedString("Used to be $%.2f"), offer.getOriginalCost()));
+    _labelDesc->setText(
+        GameUtils::fillText(CGameConfig::getLocalizedString("Used to be $%.2f"), offer.getOriginalCost()));
     _labelCost->setText(dollars(offer.getCurrentCost()));
     strikeOldPrice();
 

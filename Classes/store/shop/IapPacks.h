@@ -1,5 +1,7 @@
 #pragma once
 
+#include "casino/machine/CSlotGameConfig.h"
+
 #include <array>
 #include <cstdint>
 
@@ -13,9 +15,6 @@ struct IapPackRecord {
 
 /// The store item kinds that the host knows.
 enum IapItemKind : int { kIapItemChips = 1, kIapItemGems = 2 };
-
-/// The host counts chips in hundreds.
-constexpr int64_t Base_Bet_Coins_Num = 100;
 
 /// The chip packs; rows 6 and 7 are the discounted shop's $40 and $8 packs. The amounts are those of the host's store
 /// once a shop has been opened; the prices and the order never change.

@@ -157,16 +157,16 @@ void CVipLayer::initVipShow()
 
     const int current = vip.getCurVipID();
     const int next = current + 1 < vip.getVipMaxCount() ? current + 1 : current;
-    m_label_CurVipDesc->setText(
-        fmt::sprintf(CGameConfig::getLocalizedString("You are currently VIP%d and enjoy permanent VIP%d privileges."),
-                     current, current));
+    m_label_CurVipDesc->setText(GameUtils::fillText(
+        CGameConfig::getLocalizedString("You are currently VIP%d and enjoy permanent VIP%d privileges."), current,
+        current));
     m_spr_CurVipIcon->setPicture(fmt::format("VIP_Icon{}.png", current));
     m_spr_NextVipIcon->setPicture(fmt::format("VIP_Icon{}.png", next));
 
     const int spent = vip.getUserSpendValue();
     const int needed = vip.getReachNextVipNeedValue();
     m_label_SpentNum->setText(fmt::format("${}/${}", spent, needed));
-    m_label_SpentDesc->setText(fmt::sprintf(
+    m_label_SpentDesc->setText(GameUtils::fillText(
         CGameConfig::getLocalizedString("Spend another $%d to upgrade to VIP%d and enjoy permanent VIP%d privileges."),
         std::max(needed - spent, 0), next, next));
     addProgressBar(spent, needed);

@@ -73,4 +73,25 @@ TEST_F(BoostAndTheme, AThemeTileLeadsOnceToItsPlaceAndNotWhileComingSoon)
     ASSERT_TRUE(play("await shown CLoadingLayer \n await shown CFarmLayer"));
 }
 
+TEST_F(BoostAndTheme, AThemeTileKeepsItsTouchesFromWhatLiesBelow)
+{
+    startRules();
+    runEmptyScene();
+    int below = 0;
+    TouchListener* listener = TouchListener::create();
+    listener->onBegan = [&](const Touch&) { return ++below > 0; };
+    director().getRunningScene()->addTouchListener(listener);
+    CThemeLayer* tile = CThemeLayer::createLayer();
+    tile->setThemeType(kThemeShop);
+    tile->setComingSoon();
+    tile->setPosition({100, 60});
+    director().getRunningScene()->addChild(tile, 1);
+    runFrames(1);
+
+    tapAt({300, 300});
+    EXPECT_EQ(below, 0);
+    tapAt({800, 300});
+    EXPECT_EQ(below, 1);
+}
+
 } // namespace

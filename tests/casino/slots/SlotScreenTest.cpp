@@ -1,6 +1,9 @@
+#include "casino/achievements/CAchievementLayer.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/machine/CSlotMachine.h"
 #include "casino/machine/SpinResult.h"
+#include "casino/popups/CLevelUpLayer.h"
+#include "casino/popups/CPaytableLayer.h"
 #include "casino/slots/CGameLayer.h"
 #include "core/CDataConfig.h"
 #include "core/CGameConfig.h"
@@ -11,9 +14,15 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Json.h"
 #include "engine/scene/Director.h"
+#include "events/taskchain/CTaskDailyLayer.h"
 #include "events/taskchain/CTaskDailySystem.h"
+#include "farm/buildings/CFarmBuildSystem.h"
 #include "farm/orders/COrderSystem.h"
+#include "farm/orders/COrdersLayer.h"
+#include "farm/stars/CStarLevelLayer.h"
+#include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
+#include "store/shop/CIapLayer.h"
 #include "tests/support/engine/Sanitizers.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/BonusGameTest.h"
@@ -22,6 +31,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -465,6 +475,42 @@ TEST_F(SlotScreen, FreeSpinsResumedFromTheSaveLandTheirSpecialsAndABonusGame)
     EXPECT_GT(loneFrees, 0);
     EXPECT_EQ(std::ssize(grids), results) << "the reels repeat themselves";
     EXPECT_EQ(machine().getFreeSpinNum(), 3000 - results);
+}
+
+TEST_F(SlotScreen, NoTutorialStepIsForcedWhileAPopupOfTheScreenIsOpen)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(2);
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screen->isCanRunForcibleGameGuide());
+
+    const std::vector<std::pair<std::string_view, std::function<Node*()>>> popups{
+        {"level-up", [] { return CLevelUpLayer::showLayerWithLevel(31, true, {}); }},
+        {"achievements", [] { return CAchievementLayer::createLayer(); }},
+        {"star level",
+         [] {
+             return CStarLevelLayer::create(
+                 CFarmBuildSystem::config()->getFarmBuildingFID(kFarmCategorySlotMachine, 2));
+         }},
+        {"orders", [] { return COrdersLayer::create(); }},
+        {"pay table", [] { return CPaytableLayer::showLayerWithFilePrefix("pt_2", 5); }},
+        {"warehouse", [] { return CWarehouseLayer::create(); }},
+        {"warehouse upgrade", [] { return CWarehouseUpgradeLayer::createLayer(); }},
+        {"shop", [] { return CIapLayer::createLayer(); }},
+        {"seven-day tasks", [] { return CTaskDailyLayer::create(); }},
+    };
+    for (const auto& [name, open] : popups) {
+        SCOPED_TRACE(name);
+        const Ref<Node> popup = open();
+        ASSERT_TRUE(popup);
+        if (!popup->getParent())
+            director().getRunningScene()->addChild(popup);
+        step();
+        EXPECT_FALSE(screen->isCanRunForcibleGameGuide());
+        popup->removeFromParent();
+    }
+    step();
+    EXPECT_TRUE(screen->isCanRunForcibleGameGuide());
 }
 
 class AutoSpin : public SlotScreen, public testing::WithParamInterface<int> {};

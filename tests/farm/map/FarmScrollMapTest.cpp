@@ -100,6 +100,24 @@ TEST_F(FarmScrollMap, AThirdFingerIsRefusedAndThePinchGoesOn)
     EXPECT_FLOAT_EQ(map->getZoomScale(), 1.6f);
 }
 
+TEST_F(FarmScrollMap, APinchZoomsAroundWhereItsFingersCameDown)
+{
+    // Panning sideways only, a finger moving up pans nothing: what moves the map is the zoom alone.
+    map->setDirection(kFarmScrollHorizontal);
+    const Vec2 centre{200, 150};
+    const Vec2 underCentre = (centre - map->getContentOffset()) / map->getZoomScale();
+    down(0, {200, 100});
+    down(1, {200, 200});
+    for (int i = 1; i <= 10; ++i) {
+        move(1, {200, 200 + 8.0f * static_cast<float>(i)});
+        runFrames(1);
+    }
+    EXPECT_FLOAT_EQ(map->getZoomScale(), 1.8f);
+    const Vec2 nowAt = map->getContentOffset() + underCentre * map->getZoomScale();
+    EXPECT_NEAR(nowAt.x, centre.x, 0.01);
+    EXPECT_NEAR(nowAt.y, centre.y, 0.01);
+}
+
 TEST_F(FarmScrollMap, TheMouseWheelZoomsAroundThePointer)
 {
     // One notch spreads its two fingers by little more than a point, which must still zoom.

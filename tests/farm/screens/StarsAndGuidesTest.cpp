@@ -3,6 +3,7 @@
 #include "farm/stars/CStarLevelLayer.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
+#include "tests/support/game/SaveText.h"
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/popups/RunningScene.h"
 
@@ -102,6 +103,17 @@ TEST_F(StarsAndGuides, AFullyMasteredBuildingHidesItsDescriptions)
                      "expect gone m_labelSlotMachineDesc"));
     shot("star_level_full");
     EXPECT_EQ(filledStars("m_nodeFullLevel"), (std::vector{true, true, true}));
+}
+
+TEST_F(StarsAndGuides, AMachineWhoseTableEndsBeforeTheThirdStarSellsNoMore)
+{
+    startRules(R"({"gems": "50", "machiningData": {"machining-1": {"processTime": "200"}}})");
+    Record row = recordOf(R"({"FID": "1", "Name": "Bakery", "Product": "2001", "ProductNum": "1"})");
+    row.setString("LevelupNeededProcessTime", "100#200");
+    CFarmMachineSystem::config()->setFarmMachineArray({row});
+    addToRunningScene(CStarLevelLayer::create(kBakery));
+    ASSERT_TRUE(play("wait 1.2 \n expect shown m_nodeCanLevelup \n expect gone onLevelup"));
+    EXPECT_EQ(save().getInt("gems"), 50);
 }
 
 TEST_F(StarsAndGuides, AMachineWithoutBuildingShowsAnEmptyBar)

@@ -34,8 +34,10 @@ double paintedShare(const std::filesystem::path& png)
 TEST(PackedMaps, TiledDrawsEachOne)
 {
     ASSERT_TRUE(std::filesystem::exists(PLOWREEL_TMXRASTERIZER)) << "tmxrasterizer is missing: run scripts/setup";
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "plowreel-tiled";
-    std::filesystem::create_directories(out);
+    // A folder of this run's own: several checkouts may run the tests at once.
+    std::string folder = (std::filesystem::temp_directory_path() / "plowreel-tiled-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::filesystem::path out = folder;
     // The ground maps cover their picture but for the ragged edge of the staggered rows; the object maps only draw
     // their objects' markers.
     const std::pair<const char*, double> maps[] = {
