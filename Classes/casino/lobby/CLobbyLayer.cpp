@@ -58,6 +58,8 @@ constexpr float kTileGap = 20;
 constexpr float kTileStep = 410;
 constexpr float kRailMargin = 10;
 constexpr float kRoomsWindowGap = 4;
+constexpr float kRailGap = 8;
+constexpr int kFlyLayerZ = 1;
 constexpr float kSaleLabelRoom = 26;
 constexpr float kSmallDeviceTileScale = 0.95f;
 
@@ -95,7 +97,8 @@ CLobbyLayer::CLobbyLayer()
                                                              m_btnTown, m_btnIapActitivy, btn_toTask})
         GameUtils::setButtonSelectImage(button);
     m_flyLayer = CFlyEffectLayer2::createLayer();
-    m_layerEffect->addChild(m_flyLayer);
+    // Above the scene and the friends panel that joins it later, so the chips fly over both.
+    addChild(m_flyLayer, kFlyLayerZ);
     s_instance = this;
 }
 
@@ -487,7 +490,7 @@ void CLobbyLayer::fitRoomsWindow()
         events = events || (button && button->isVisible());
     const Node* railParent = m_spriteActivityRail->getParent();
     const float rail = railParent->convertToWorldSpace({m_spriteActivityRail->getBoundingBox().left(), 0}).x -
-                       CGameConfig::autoLength(kRoomsWindowGap);
+                       CGameConfig::autoLength(kRailGap);
     const Node* roomParent = m_scrollView->getParent();
     const float right = events ? roomParent->convertToNodeSpace({rail, 0}).x : CGameConfig::gameScreenSize().width;
     const Size view{std::max(0.0f, right - m_scrollView->getPosition().x), m_scrollView->getContentSize().height};
