@@ -31,7 +31,7 @@ constexpr Vec2 kAboveTheLip{0, 3};
 constexpr Size kFieldSize{440, 52};
 constexpr size_t kLongestEntry = 64;
 
-constexpr uint8_t kAlertShade = 150;
+constexpr uint8_t kAlertShade = 200;
 constexpr uint8_t kBusyShade = 70;
 constexpr int kBusySparkles = 8;
 constexpr float kBusyRadius = 44;

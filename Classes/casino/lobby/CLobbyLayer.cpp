@@ -57,6 +57,9 @@ constexpr float kTileHeight = 505;
 constexpr float kTileGap = 20;
 constexpr float kTileStep = 410;
 constexpr float kRailMargin = 10;
+constexpr float kRoomsWindowGap = 4;
+constexpr float kRailGap = 8;
+constexpr int kFlyLayerZ = 1;
 constexpr float kSaleLabelRoom = 26;
 constexpr float kSmallDeviceTileScale = 0.95f;
 
@@ -94,7 +97,8 @@ CLobbyLayer::CLobbyLayer()
                                                              m_btnTown, m_btnIapActitivy, btn_toTask})
         GameUtils::setButtonSelectImage(button);
     m_flyLayer = CFlyEffectLayer2::createLayer();
-    m_layerEffect->addChild(m_flyLayer);
+    // Above the scene and the friends panel that joins it later, so the chips fly over both.
+    addChild(m_flyLayer, kFlyLayerZ);
     s_instance = this;
 }
 
@@ -178,16 +182,21 @@ void CLobbyLayer::buildRooms()
     const float y = 0.55f * (screen.height - CGameConfig::autoLength(kTileHeight));
     const auto n = static_cast<float>(rooms);
 
+    // The tiles scroll in a window between the shortcuts' column and the events' rail, so that neither covers
+    // their edges; the first tile keeps its place on the screen.
+    const float left = m_spriteBounsBg->getBoundingBox().right() + CGameConfig::autoLength(kRoomsWindowGap);
     Layer* container = Layer::create();
-    container->setContentSize({0.6f * tile + (n + 1) * tile + n * CGameConfig::autoLength(kTileGap), screen.height});
-    m_scrollView = ScrollView::create(screen, ScrollDirection::Horizontal, container);
+    container->setContentSize(
+        {0.6f * tile + (n + 1) * tile + n * CGameConfig::autoLength(kTileGap) - left, screen.height});
+    m_scrollView = ScrollView::create({screen.width - left, screen.height}, ScrollDirection::Horizontal, container);
+    m_scrollView->setPositionX(left);
     m_nodeRoom->addChild(m_scrollView);
     spriteFrames().addSheet("lobby_ui.plist");
 
     const float scale = CGameConfig::isSmallDevice() ? kSmallDeviceTileScale : 1;
     int slot = 0;
     const auto place = [&](Node* node) {
-        node->setPosition(0.45f * tile + static_cast<float>(slot++) * step, y);
+        node->setPosition(0.45f * tile + static_cast<float>(slot++) * step - left, y);
         node->setScale(scale);
         container->addChild(node);
     };
@@ -212,6 +221,20 @@ void CLobbyLayer::buildRooms()
     }
     if (m_lobbyType == kLobbyHomeFarm)
         addWorldTile(kWorldTown);
+
+    // Where the tiles are larger than the column leaves room for, the window starts at the first tile instead.
+    const auto& tiles = container->getChildren();
+    if (tiles.empty())
+        return;
+    const float overhang = tiles.front()->getBoundingBox().left() - CGameConfig::autoLength(kRoomsWindowGap);
+    if (overhang >= 0)
+        return;
+    for (const auto& node : tiles)
+        node->setPositionX(node->getPosition().x - overhang);
+    container->setContentSize({container->getContentSize().width - overhang, screen.height});
+    m_scrollView->setContainerSize(container->getContentSize());
+    m_scrollView->setPositionX(left + overhang);
+    m_scrollView->setContentSize({screen.width - left - overhang, screen.height});
 }
 
 // Rooms
@@ -443,6 +466,7 @@ void CLobbyLayer::layoutActivityRail()
     const auto& attendance = m_nodeAttendActivity->getChildren();
     include(m_nodeAttendActivity, attendance.empty() ? nullptr : attendance.front().get(), 0);
     m_spriteActivityRail->setVisible(any);
+    fitRoomsWindow();
     if (!any)
         return;
     const float margin = CGameConfig::autoLength(kRailMargin);
@@ -453,6 +477,27 @@ void CLobbyLayer::layoutActivityRail()
     size.height = high.y - low.y;
     m_spriteActivityRail->setContentSize(size);
     m_spriteActivityRail->setPositionY((low.y + high.y) / 2);
+}
+
+void CLobbyLayer::fitRoomsWindow()
+{
+    if (!m_scrollView)
+        return;
+    // The window ends at the rail whenever an event stands on it.
+    bool events = m_spriteActivityRail->isVisible();
+    for (const Node* button : {static_cast<const Node*>(m_tasksActivityButton.get()),
+                               static_cast<const Node*>(m_iapLotteryActivityButton.get())})
+        events = events || (button && button->isVisible());
+    const Node* railParent = m_spriteActivityRail->getParent();
+    const float rail = railParent->convertToWorldSpace({m_spriteActivityRail->getBoundingBox().left(), 0}).x -
+                       CGameConfig::autoLength(kRailGap);
+    const Node* roomParent = m_scrollView->getParent();
+    const float right = events ? roomParent->convertToNodeSpace({rail, 0}).x : CGameConfig::gameScreenSize().width;
+    const Size view{std::max(0.0f, right - m_scrollView->getPosition().x), m_scrollView->getContentSize().height};
+    if (view.width == m_scrollView->getContentSize().width)
+        return;
+    m_scrollView->setContentSize(view);
+    m_scrollView->setOffset(m_scrollView->getOffset());
 }
 
 void CLobbyLayer::updateOrderButtonState()

@@ -76,6 +76,7 @@ private:
     void updateAttendActivityState();
     void layoutActivityIcons();
     void layoutActivityRail();
+    void fitRoomsWindow();
     void updateOrderButtonState();
 
     void onOrder();
