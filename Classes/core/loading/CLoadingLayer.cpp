@@ -169,7 +169,7 @@ void CLoadingLayer::toNextScene2()
     if (!textures().isDecodingAhead())
         return startOpening();
     textures().setUploadsPaced(true);
-    framesDrawnAtBuild = textures().getFramesDrawn();
+    newSceneRuns = false;
     waitedForPictures = 0;
     schedule(&CLoadingLayer::waitForPictures);
 }
@@ -180,6 +180,11 @@ void CLoadingLayer::waitForPictures(float seconds)
     constexpr float kLongestWait = 5;
 
     waitedForPictures += seconds;
+    // Until the new scene runs, frames still draw the old one; what counts is a frame drawn after it has run.
+    if (!newSceneRuns) {
+        newSceneRuns = director().getRunningScene() == getParent();
+        framesDrawnAtBuild = textures().getFramesDrawn();
+    }
     const bool drawn = textures().getFramesDrawn() != framesDrawnAtBuild && textures().getWaitingUploads() == 0;
     if (!drawn && waitedForPictures < kLongestWait)
         return;

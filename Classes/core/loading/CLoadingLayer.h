@@ -51,6 +51,7 @@ private:
     engine::Ref<neanim::NEAnimNode> transitionAnim;
     engine::Ref<engine::Node> artSprite;
     engine::Ref<engine::Node> textSprite;
+    bool newSceneRuns = false;
     unsigned framesDrawnAtBuild = 0;
     float waitedForPictures = 0;
 };
