@@ -18,8 +18,11 @@ constexpr float kTimeFontSize = 16;
 constexpr float kLabelX = 0.03f;
 constexpr engine::Color kTimeOutline{71, 26, 2};
 constexpr int kTasksBadgeTag = 11111;
+/// The badge sits on the button's upper right corner, clear of its icon, as on the other buttons.
+constexpr float kBadgeCornerX = 0.36f;
+constexpr float kBadgeCornerY = 0.36f;
 /// A tasks activity that can still be accepted runs this long once it is.
-constexpr int64_t kTasksActivitySeconds = 30 * 86400;
+constexpr int64_t kTasksActivitySeconds = int64_t{30} * 86400;
 } // namespace
 
 CActivityButton::CActivityButton(std::string_view picture, float labelHeight)
@@ -64,7 +67,8 @@ void CTasksActivityButton::refresh()
         return;
     showTime(tasks->activityIsCanOpen() ? kTasksActivitySeconds : tasks->getActivityEndRemainTime(),
              GameUtils::kTimeDaysAfterOne);
-    tasks->checkForActivityAlert(this, {0, 0}, kTasksBadgeTag);
+    const Size size = getContentSize();
+    tasks->checkForActivityAlert(this, {kBadgeCornerX * size.width, kBadgeCornerY * size.height}, kTasksBadgeTag);
 }
 
 void CTasksActivityButton::onClick() { CTasksActivitySystem::popActivityLayer(); }
