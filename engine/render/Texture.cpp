@@ -39,6 +39,13 @@ void Texture::startDecoding() const
 
 void Texture::dropDecoding() const { m_decoding.reset(); }
 
+bool Texture::isDecoded() const
+{
+    using namespace std::chrono_literals;
+    // A deferred decoding reports itself as such, and runs on the spot: few pixels.
+    return m_decoding && m_decoding->pixels.wait_for(0s) != std::future_status::timeout;
+}
+
 std::optional<Image> Texture::takeDecodedImage() const
 {
     std::optional<Image> image = m_decoding ? std::exchange(m_decoding, nullptr)->pixels.get() : decodeFile(m_path);

@@ -45,6 +45,8 @@ public:
     /// Decodes the pixels on another thread, where they are many enough to be worth it.
     void startDecoding() const;
     void dropDecoding() const;
+    /// Whether taking the pixels would not wait on another thread.
+    bool isDecoded() const;
 
     /// Waits for them if need be, and does not keep them. Nothing, and a report, when the file turns out damaged.
     std::optional<Image> takeDecodedImage() const;

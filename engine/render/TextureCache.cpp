@@ -3,6 +3,10 @@
 #include "engine/base/Immortal.h"
 #include "engine/resources/Files.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 TextureCache& TextureCache::instance() { return immortal<TextureCache>(); }
@@ -24,8 +28,22 @@ Texture* TextureCache::load(std::string_view file)
 void TextureCache::setDecodingAhead(bool ahead)
 {
     m_decodingAhead = ahead;
-    if (ahead)
+    if (ahead) {
+#if defined(__GLIBC__)
+        // Pictures are decoded on threads of their own, each with its own heap, and freed once on the card. Left to
+        // itself the allocator soon keeps blocks this large in those heaps, which then never shrink: the process
+        // would keep the pixels of every screen it has shown. Blocks mapped on their own go back when freed.
+        constexpr int kOwnMappingFrom = 1 << 20;
+        mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
+#endif
         return;
+    }
+    for (const auto& [path, texture] : m_byPath)
+        texture->dropDecoding();
+}
+
+void TextureCache::dropDecodedAhead()
+{
     for (const auto& [path, texture] : m_byPath)
         texture->dropDecoding();
 }

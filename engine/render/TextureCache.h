@@ -20,9 +20,30 @@ public:
     /// While on, each new texture starts decoding at once, so that it is ready by the time it is drawn. It is off
     /// until there is a window, as a game that is not drawn needs no pixels.
     void setDecodingAhead(bool ahead);
+    bool isDecodingAhead() const { return m_decodingAhead; }
+
+    /// Drops the pixels decoded ahead for textures not drawn yet; they are decoded again when they are.
+    void dropDecodedAhead();
+
+    /// While on, a renderer puts only a few new textures from files on the card in a frame, and only those whose
+    /// pixels are decoded; the others are drawn clear until they are in. For a screen coming in behind a curtain.
+    void setUploadsPaced(bool paced) { m_uploadsPaced = paced; }
+    bool areUploadsPaced() const { return m_uploadsPaced; }
+
+    /// A renderer tells, after each frame, how many of its textures were still waiting for the card.
+    void noteFrameDrawn(int waitingUploads)
+    {
+        ++m_framesDrawn;
+        m_waitingUploads = waitingUploads;
+    }
+    unsigned getFramesDrawn() const { return m_framesDrawn; }
+    int getWaitingUploads() const { return m_waitingUploads; }
 
 private:
     bool m_decodingAhead = false;
+    bool m_uploadsPaced = false;
+    unsigned m_framesDrawn = 0;
+    int m_waitingUploads = 0;
     TextMap<Ref<Texture>> m_byPath;
 };
 

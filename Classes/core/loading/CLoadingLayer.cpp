@@ -164,6 +164,37 @@ void CLoadingLayer::toNextScene2()
     director().replaceScene(scene);
 
     stopAllActions();
+    // Where there is a window, the curtain stays closed until the new screen's pictures are on the card, a few a
+    // frame, so that no frame in play carries them all.
+    if (!textures().isDecodingAhead())
+        return startOpening();
+    textures().setUploadsPaced(true);
+    newSceneRuns = false;
+    waitedForPictures = 0;
+    schedule(&CLoadingLayer::waitForPictures);
+}
+
+void CLoadingLayer::waitForPictures(float seconds)
+{
+    // A picture whose decoding stalls must not keep the player out for good.
+    constexpr float kLongestWait = 5;
+
+    waitedForPictures += seconds;
+    // Until the new scene runs, frames still draw the old one; what counts is a frame drawn after it has run.
+    if (!newSceneRuns) {
+        newSceneRuns = director().getRunningScene() == getParent();
+        framesDrawnAtBuild = textures().getFramesDrawn();
+    }
+    const bool drawn = textures().getFramesDrawn() != framesDrawnAtBuild && textures().getWaitingUploads() == 0;
+    if (!drawn && waitedForPictures < kLongestWait)
+        return;
+    unschedule(&CLoadingLayer::waitForPictures);
+    textures().setUploadsPaced(false);
+    startOpening();
+}
+
+void CLoadingLayer::startOpening()
+{
     runAction(sequence(call([this] { loadingOpen(); }), after(getCurtainDuration(), [this] { finish(); })));
 }
 
@@ -173,6 +204,8 @@ void CLoadingLayer::finish()
     const auto named = static_cast<size_t>(nextSceneType);
     // Only now does the new screen hear touches; whoever watches the log may go on.
     log::info("The curtain is open on the {}", named < kScreenNames.size() ? kScreenNames[named] : "next screen");
+    // What the new screen has not drawn by now would wait, decoded, for a popup that may never open.
+    textures().dropDecodedAhead();
     removeFromParent();
 }
 
@@ -180,10 +213,11 @@ void CLoadingLayer::releaseAllRes()
 {
     if (Scene* scene = director().getRunningScene())
         scene->stopAllActions();
+    // Animations first: what they let go of is then unused by frames and textures too.
+    neanim::NEAnimManager::sharedManager()->removeUnusedData();
+    neanim::NEAnimManager::sharedManager()->removeUnusedTextures();
     spriteFrames().removeUnused();
     textures().removeUnused();
-    neanim::NEAnimManager::sharedManager()->removeUnusedTextures();
-    neanim::NEAnimManager::sharedManager()->removeUnusedData();
 }
 
 void CLoadingLayer::loadingOpen()

@@ -35,6 +35,8 @@ private:
     void loadingCloseOver();
     void toNextScene();
     void toNextScene2();
+    void waitForPictures(float seconds);
+    void startOpening();
     void loadingOpen();
     void loadingOpenStart();
     void finish();
@@ -49,4 +51,7 @@ private:
     engine::Ref<neanim::NEAnimNode> transitionAnim;
     engine::Ref<engine::Node> artSprite;
     engine::Ref<engine::Node> textSprite;
+    bool newSceneRuns = false;
+    unsigned framesDrawnAtBuild = 0;
+    float waitedForPictures = 0;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/gl/TextureStore.h"
 
+#include "engine/render/TextureCache.h"
+
 #include <GLES2/gl2.h>
 
 namespace engine::gl {
@@ -24,23 +26,21 @@ Image makeDot(Pixel color)
     return dot;
 }
 
-/// Gives the bound texture a copy at half size, which keeps shrunken pictures from turning jagged. Still smaller ones
+/// Whether textures can have a copy at half size, which keeps shrunken pictures from turning jagged. Still smaller ones
 /// would mix neighbours on a sheet, and only OpenGL ES 3 can be told to stop at one.
-void addHalfSize()
+bool canStopAtHalfSize()
 {
-    constexpr GLenum kTextureMaxLevel = 0x813d;
-
     const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    if (!version || std::string_view(version).starts_with("OpenGL ES 2"))
-        return;
-    glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, 1);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    return version && !std::string_view(version).starts_with("OpenGL ES 2");
 }
 
 } // namespace
 
-TextureStore::TextureStore() { upload(m_white, makeDot({255, 255, 255, kOpaque})); }
+TextureStore::TextureStore()
+{
+    upload(m_white, makeDot({255, 255, 255, kOpaque}));
+    upload(m_clear, makeDot({}));
+}
 
 void TextureStore::prepare(const DrawList& list)
 {
@@ -56,7 +56,34 @@ void TextureStore::prepare(const DrawList& list)
         if (!m_copies.contains(&texture))
             texture.startDecoding();
     });
-    forEachTexture(list, [&](const Texture& texture) { renew(texture); });
+    if (!textures().areUploadsPaced()) {
+        forEachTexture(list, [&](const Texture& texture) { renew(texture); });
+        return textures().noteFrameDrawn(0);
+    }
+
+    // Enough for a large sheet or a few small ones, which the slowest renderer puts on the card well within a frame.
+    constexpr long kPixelsPerFrame = 1024 * 1024;
+    long pixels = 0;
+    int waiting = 0;
+    forEachTexture(list, [&](const Texture& texture) {
+        if (m_copies.contains(&texture) || texture.getPath().empty())
+            return renew(texture);
+        if (pixels >= kPixelsPerFrame || !texture.isDecoded()) {
+            ++waiting;
+            return;
+        }
+        pixels += static_cast<long>(texture.getPixelWidth()) * texture.getPixelHeight();
+        renew(texture);
+    });
+    textures().noteFrameDrawn(waiting);
+}
+
+const TextureStore::Copy& TextureStore::copyOf(const Texture* texture) const
+{
+    if (!texture)
+        return m_white;
+    const auto found = m_copies.find(texture);
+    return found != m_copies.end() ? found->second : m_clear;
 }
 
 void TextureStore::renew(const Texture& texture)
@@ -69,23 +96,32 @@ void TextureStore::renew(const Texture& texture)
     if (texture.getPath().empty())
         return upload(copy, texture.getImage());
 
-    upload(copy, texture.takeDecodedImage().value_or(makeDot({})));
-    // An opaque picture is a backdrop: large, and never shown small.
-    if (!copy.opaque)
-        addHalfSize();
+    upload(copy, texture.takeDecodedImage().value_or(makeDot({})), true);
 }
 
-void TextureStore::upload(Copy& copy, const Image& image)
+void TextureStore::upload(Copy& copy, const Image& image, bool halfSize)
 {
+    constexpr GLenum kTextureMaxLevel = 0x813d;
+
+    copy.opaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == kOpaque; });
+    // An opaque picture is a backdrop: large, and never shown small.
+    static const bool canHalve = canStopAtHalfSize();
+    halfSize = halfSize && !copy.opaque && canHalve;
+
     if (copy.name == 0)
         glGenTextures(1, &copy.name);
     glBindTexture(GL_TEXTURE_2D, copy.name);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    // Told before the pixels come that there will be a half size, a driver makes room for both at once, instead of
+    // moving the whole picture to a larger place when the copy is made.
+    if (halfSize)
+        glTexParameteri(GL_TEXTURE_2D, kTextureMaxLevel, 1);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, halfSize ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
-    copy.opaque = std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == kOpaque; });
+    if (halfSize)
+        glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void TextureStore::bind(int slot, const Texture* texture) const

@@ -15,7 +15,7 @@ public:
     /// Frees the copies of destroyed textures, and makes or renews those that the list needs.
     void prepare(const DrawList& list);
 
-    // For the textures of the prepared list; null is plain white.
+    // For the textures of the prepared list; null is plain white, and one still waiting for the card is clear.
     void bind(int slot, const Texture* texture) const;
     bool isOpaque(const Texture* texture) const { return copyOf(texture).opaque; }
 
@@ -27,12 +27,13 @@ private:
         bool opaque = false;
     };
 
-    static void upload(Copy& copy, const Image& image);
+    static void upload(Copy& copy, const Image& image, bool halfSize = false);
     void renew(const Texture& texture);
-    const Copy& copyOf(const Texture* texture) const { return texture ? m_copies.at(texture) : m_white; }
+    const Copy& copyOf(const Texture* texture) const;
 
     std::unordered_map<const Texture*, Copy> m_copies;
     Copy m_white;
+    Copy m_clear;
 };
 
 } // namespace engine::gl

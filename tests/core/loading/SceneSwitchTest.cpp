@@ -3,6 +3,7 @@
 #include "core/loading/CLoadingLayer.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/engine/Stage.h"
@@ -63,6 +64,36 @@ TEST_F(SceneSwitch, TheOldScreenGoesBehindTheClosedCurtainAndTheCurtainLast)
     wait(0.4);
     EXPECT_FALSE(switcher);
     EXPECT_EQ(CGameConfig::getWorldType(), kWorldHome);
+}
+
+TEST_F(SceneSwitch, WithAWindowTheCurtainStaysClosedUntilTheNewPicturesAreOnTheCard)
+{
+    startRules();
+    textures().setDecodingAhead(true);
+    CLoadingLayer::showWithNexSceneType(kNextSceneTown);
+    const Weak<Node> switcher = switchers().front();
+    wait(2.8);
+    ASSERT_TRUE(textures().areUploadsPaced()) << "the new screen is built";
+
+    for (int frame = 0; frame < 60; ++frame) {
+        textures().noteFrameDrawn(3);
+        wait(0.05);
+    }
+    EXPECT_TRUE(switcher);
+    EXPECT_TRUE(textures().areUploadsPaced());
+
+    textures().noteFrameDrawn(0);
+    wait(1.3);
+    EXPECT_FALSE(switcher) << "the curtain opened as usual";
+    EXPECT_FALSE(textures().areUploadsPaced());
+
+    CLoadingLayer::showWithNexSceneType(kNextSceneLobby);
+    wait(3);
+    textures().noteFrameDrawn(3);
+    wait(8);
+    EXPECT_TRUE(switchers().empty()) << "a stalled picture keeps no one out for good";
+    EXPECT_FALSE(textures().areUploadsPaced());
+    textures().setDecodingAhead(false);
 }
 
 TEST_F(SceneSwitch, SavesForTheLobbyAndBetweenFarmsAndBeforeABonusGame)

@@ -1,5 +1,6 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/render/Screenshot.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/NineSliceSprite.h"
@@ -8,6 +9,8 @@
 #include "tests/support/engine/Pictures.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/engine/TempFolder.h"
+
+#include <thread>
 
 using namespace engine;
 
@@ -258,4 +261,35 @@ TEST_F(Pixels, ATranslucentShadeDarkensWhatLiesBelow)
 
     EXPECT_THAT(takeScreenshot().value().pixels, testing::ElementsAre(IsAbout(127, 0, 0), IsAbout(0, 127, 0),
                                                                       IsAbout(100, 100, 100), IsAbout(100, 100, 100)));
+}
+
+TEST_F(Pixels, PacedUploadsBringLargePicturesInAFewAFrameAndDrawTheRestClear)
+{
+    open({3, 1});
+    const TempFolder folder;
+    const auto large = [&](const std::string& name, Pixel color) {
+        Image image({.width = 1024, .height = 1024});
+        std::ranges::fill(image.pixels, color);
+        return folder.write(name, textureFileOf(image));
+    };
+    const std::string red = large("red.png", {255, 0, 0, kOpaque});
+    const std::string green = large("green.png", {0, 255, 0, kOpaque});
+    textures().setDecodingAhead(true);
+    textures().setUploadsPaced(true);
+    put(Sprite::create(red))->setScale(1.0f / 1024);
+    put(Sprite::create(green), {1, 0})->setScale(1.0f / 1024);
+    put(LayerColor::create(kBlue, kOpaque, {1, 1}), {2, 0});
+
+    std::vector<Rows> frames;
+    for (int frame = 0; frame < 500 && (frames.empty() || textures().getWaitingUploads() > 0); ++frame) {
+        frames.push_back(seen());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    textures().setUploadsPaced(false);
+    textures().setDecodingAhead(false);
+
+    EXPECT_EQ(frames.back(), Rows{"RGB"});
+    const auto firstShown = std::ranges::find_if(frames, [](const Rows& rows) { return rows != Rows{"..B"}; });
+    ASSERT_NE(firstShown, frames.end());
+    EXPECT_THAT(*firstShown, testing::AnyOf(Rows{"R.B"}, Rows{".GB"})) << "one large picture a frame";
 }
