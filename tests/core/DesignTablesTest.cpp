@@ -16,7 +16,7 @@ protected:
     /// Makes these rows, in JSON, all that the host finds in the files whose paths end like that.
     void serve(std::map<std::string, std::string> rowsByFile)
     {
-        answer(SNSGameHelper_parseCSVToJSON, [rowsByFile](NullableText file, bool) {
+        answer(SNSGameHelper_parseCSVToJSON, [rowsByFile = std::move(rowsByFile)](NullableText file, bool) {
             const std::string path = toString(toHostValue(file));
             for (const auto& [ending, rows] : rowsByFile) {
                 if (path.ends_with(ending))

@@ -24,8 +24,9 @@ protected:
     /// The bets of a "game_v3" table with these rows.
     CSlotGameConfig betsWith(std::string rows)
     {
-        answer(SNSGameHelper_parseCSVToJSON,
-               [rows](std::string_view path, bool) { return fmt::format(R"({{"{}": [{}]}})", path, rows); });
+        answer(SNSGameHelper_parseCSVToJSON, [rows = std::move(rows)](std::string_view path, bool) {
+            return fmt::format(R"({{"{}": [{}]}})", path, rows);
+        });
         return {};
     }
 };

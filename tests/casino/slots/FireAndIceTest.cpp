@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <optional>
 #include <regex>
 
@@ -48,7 +49,7 @@ protected:
     /// Runs frames until the screen waits for the player again, free spins included.
     void waitUntilIdle(CGameLayer2& screen, double seconds = 120)
     {
-        for (double waited = 0; waited < seconds; waited += 0.1) {
+        for (long tenth = 0, tenths = std::lround(seconds * 10); tenth < tenths; ++tenth) {
             dismissPopups();
             if (screen.getSpinState() == CSlotScreen::kSpinIdle && !screen.getSpinTable()->isSpinning() &&
                 !screen.isAutoSpin() && !screen.isFreeSpinMode() && !shown("CFreeSpinLayer"))

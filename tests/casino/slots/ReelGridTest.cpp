@@ -7,6 +7,8 @@
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 
+#include <cmath>
+
 using namespace engine;
 using testing::ElementsAre;
 using testing::Ge;
@@ -76,7 +78,7 @@ protected:
 
     void run(double seconds)
     {
-        for (double t = 0; t < seconds; t += 1.0 / 60) {
+        for (long frame = 0, frames = std::lround(seconds * 60); frame < frames; ++frame) {
             m_owner.elapsed += 1.0f / 60;
             step();
         }

@@ -31,6 +31,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <regex>
 #include <set>
@@ -68,7 +69,7 @@ protected:
     /// Runs frames until the screen waits for the player again.
     void waitUntilIdle(CGameLayer& screen, double seconds = 30)
     {
-        for (double waited = 0; waited < seconds; waited += 0.1) {
+        for (long tenth = 0, tenths = std::lround(seconds * 10); tenth < tenths; ++tenth) {
             dismissPopups();
             if (screen.getSpinState() == CSlotScreen::kSpinIdle && !screen.getSpinTable()->isSpinning() &&
                 !screen.isAutoSpin() && !screen.isFreeSpinMode())

@@ -111,7 +111,7 @@ TEST_F(CloudSync, TheFirstSyncGetsAnAccountAndLaterOnesUseItsToken)
     EXPECT_EQ(m_error, 0);
     EXPECT_EQ(levelOnServer(1), 1);
 
-    const auto request = [](std::string path, std::string body) {
+    const auto request = [](const std::string& path, const std::string& body) {
         return AllOf(Field(&StandInServer::Request::path, path),
                      Field(&StandInServer::Request::body, StartsWith(body)));
     };

@@ -131,6 +131,13 @@ TEST_F(TableCompiler, RefusesWhatTheGameCannotDoWithout)
         EXPECT_EQ(errors({addTableJobs}), path + message);
         std::filesystem::remove(m_options.content / path);
     }
+
+    // The farm's first step gone, and the one after it made to open at once, so that nothing points at the gap.
+    DesignTable steps = source("data/gameguide.csv");
+    std::erase_if(steps.rows, [](const Record& row) { return row.number("FID") == 41; });
+    steps.rows.at(steps.find("FID", 46) - steps.rows.data()).set("OpenConditionType", -1);
+    write("data/gameguide.csv", steps.toCsv());
+    EXPECT_EQ(errors({addTableJobs}), "data/gameguide.csv:1: the game needs a row with FID 41");
 }
 } // namespace
 } // namespace pack

@@ -42,6 +42,8 @@ void checkFarmOpening(const DesignTable& steps)
 {
     for (size_t i = 0; i + 1 < kFarmOpening.size(); ++i) {
         const Record* step = steps.find("FID", kFarmOpening[i]);
+        if (step == nullptr)
+            fail(steps.where, "the game needs a row with FID {}", kFarmOpening[i]);
         const auto next =
             std::ranges::find(steps.rows, step, [&](const Record& row) { return stepBefore(steps, row); });
         const bool isLast = next == steps.rows.end();
