@@ -24,7 +24,7 @@ std::string wrap(const Record& envelope)
 
 Record unwrap(std::string_view value)
 {
-    if (const Record plain = json::parse(value))
+    if (Record plain = json::parse(value))
         return plain;
 
     std::string base64(value);

@@ -136,8 +136,9 @@ Node* createAlertView(const Alert& alert, std::function<void(int, std::string_vi
     cover->setName("hostAlert");
 
     EditBox* field = alert.hasTextField ? createField() : nullptr;
-    std::vector<Node*> rows{createButtonRow(
-        alert.buttons, [onButton, field](int button) { onButton(button, field ? field->getText() : ""); })};
+    std::vector<Node*> rows{createButtonRow(alert.buttons, [onButton = std::move(onButton), field](int button) {
+        onButton(button, field ? field->getText() : "");
+    })};
     if (field)
         rows.push_back(field);
 

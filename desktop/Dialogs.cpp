@@ -24,7 +24,7 @@ void Dialogs::ask(std::string title, std::string message, std::string button, st
     show({.title = std::move(title),
           .message = std::move(message),
           .buttons = {std::move(button), "Cancel"},
-          .onAnswer = [onAnswer](int pressed, std::string_view) { onAnswer(pressed == 1); }});
+          .onAnswer = [onAnswer = std::move(onAnswer)](int pressed, std::string_view) { onAnswer(pressed == 1); }});
 }
 
 bool Dialogs::answer(int button, std::string_view text)

@@ -32,9 +32,7 @@ std::string play(desktop::Session& session, Window& window)
     return {};
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     CLI::App commandLine("Plowreel: spin the reels and grow a farm.", "plowreel");
     desktop::Options options;
@@ -65,5 +63,20 @@ int main(int argc, char** argv)
     // Whoever started the game from an icon sees no log; a script must not be left waiting for a click.
     if (argc == 1 && !isatty(STDERR_FILENO))
         Window::showError(kTitle, problem);
+    return EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // An error that nothing else caught ends the game with its reason, not with an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        log::error("{}", error.what());
+    } catch (...) {
+        log::error("The game stopped on an unknown error.");
+    }
     return EXIT_FAILURE;
 }

@@ -32,7 +32,7 @@ std::string machineKey(int machineFID) { return fmt::format("machine-{}", machin
 Record readTemplate()
 {
     const std::optional<std::string> text = files().read(kTemplateFile);
-    if (const Record root = text ? json::parse(*text) : nullptr)
+    if (Record root = text ? json::parse(*text) : nullptr)
         return root;
     if (text)
         diagnostics::reportBadResource(kTemplateFile, "not a JSON object");

@@ -45,7 +45,8 @@ const Prize& drawPrize(Random& random)
 {
     int roll = random.between(1, 100);
     for (const Prize& prize : kPrizes) {
-        if ((roll -= prize.percent) <= 0)
+        roll -= prize.percent;
+        if (roll <= 0)
             return prize;
     }
     return *std::rbegin(kPrizes);

@@ -199,7 +199,7 @@ Action* blink(float duration, int blinks) { return create<Blink>(duration, blink
 
 Action* tween(float duration, float from, float to, std::function<void(float)> apply)
 {
-    return plainChange(duration, [=](Node&, float t) { apply(mix(from, to, t)); });
+    return plainChange(duration, [=, apply = std::move(apply)](Node&, float t) { apply(mix(from, to, t)); });
 }
 
 Action* delay(float duration)
@@ -210,7 +210,7 @@ Action* delay(float duration)
 
 Action* call(Callback callback)
 {
-    return plainChange(0, [=](Node&, float) { callback(); });
+    return plainChange(0, [callback = std::move(callback)](Node&, float) { callback(); });
 }
 
 Action* show()

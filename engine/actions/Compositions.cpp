@@ -1,5 +1,7 @@
 #include "engine/actions/Actions.h"
 
+#include <ranges>
+
 namespace engine::action {
 
 namespace {
@@ -54,8 +56,8 @@ public:
     Action* reverse() const override
     {
         std::vector<Action*> undoing;
-        for (auto step = m_steps.rbegin(); step != m_steps.rend(); ++step)
-            undoing.push_back((*step)->reverse());
+        for (const auto& step : std::views::reverse(m_steps))
+            undoing.push_back(step->reverse());
         return std::ranges::count(undoing, nullptr) == 0 ? sequence(undoing) : nullptr;
     }
 

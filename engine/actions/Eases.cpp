@@ -13,12 +13,12 @@ constexpr float kTwoSidedOvershoot = kOvershoot * 1.525f;
 
 Curve mirrored(Curve in)
 {
-    return [in](float t) { return 1 - in(1 - t); };
+    return [in = std::move(in)](float t) { return 1 - in(1 - t); };
 }
 
 Curve twoSided(Curve in)
 {
-    return [in](float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; };
+    return [in = std::move(in)](float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; };
 }
 
 Curve power(float exponent)

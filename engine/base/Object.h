@@ -155,7 +155,7 @@ void releaseFrameObjects();
 template <class T, class... Args>
 Ref<T> makeRef(Args&&... args)
 {
-    const Ref<T> handle = new T(std::forward<Args>(args)...);
+    Ref<T> handle = new T(std::forward<Args>(args)...);
     --static_cast<const Object*>(handle.get())->m_holders;
     return handle;
 }

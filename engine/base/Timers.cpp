@@ -30,7 +30,8 @@ void Timers::update(float seconds)
 {
     const uint64_t tick = scheduler().tick();
     m_updating = true;
-    for (size_t i = 0; i < m_timers.size(); ++i) {
+    // By index: a timer that runs may add others at the end of the list, which would leave an iterator dangling.
+    for (size_t i = 0; i < m_timers.size(); ++i) { // NOLINT(modernize-loop-convert)
         Timer& timer = *m_timers[i];
         if (timer.cancelled || timer.scheduledInTick == tick)
             continue;

@@ -19,6 +19,7 @@ void collectFrontToBack(const Node& node, std::vector<Ref<TouchListener>>& liste
 }
 
 /// Called through a copy: a handler may replace itself.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is the point, as said above.
 void call(std::function<void(const Touch&)> handler, const Touch& touch)
 {
     if (handler)

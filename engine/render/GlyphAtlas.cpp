@@ -28,6 +28,7 @@ Coverage Coverage::grown(float radius) const
 
     // A disc is stamped on each pixel of the edge; the more of that pixel is covered, the further the disc reaches.
     std::vector<int> disc;
+    disc.reserve(static_cast<size_t>(side) * side);
     for (int i = 0; i < side * side; ++i)
         disc.push_back(static_cast<int>((radius - std::hypot(i % side - reach, i / side - reach)) * kOpaque));
 

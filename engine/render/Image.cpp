@@ -114,7 +114,7 @@ std::optional<Image> decodePngOrJpeg(std::string_view bytes, const ImageFormat& 
         return std::nullopt;
     Image image(format);
     for (int y = 0; y < image.height; ++y) {
-        const uint8_t* source = static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        const uint8_t* source = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(y) * rgba->pitch;
         for (int x = 0; x < image.width; ++x, source += sizeof(Pixel)) {
             const uint8_t alpha = source[3];
             image.at(x, y) = {modulate(source[0], alpha), modulate(source[1], alpha), modulate(source[2], alpha),
@@ -143,7 +143,7 @@ std::optional<ImageFormat> readImageFormat(std::string_view file)
 std::optional<Image> decodeImage(std::string_view bytes)
 {
     // One bit a pixel, deflated as far as that goes. A header that promises more must not be given the memory.
-    constexpr size_t kMostPixelsPerByte = 8 * 1032;
+    constexpr size_t kMostPixelsPerByte = size_t{8} * 1032;
 
     const auto format = parseHeader(bytes);
     if (!format || static_cast<size_t>(format->width) * format->height > bytes.size() * kMostPixelsPerByte)

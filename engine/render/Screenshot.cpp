@@ -67,7 +67,7 @@ bool Camera::resizeCanvas(const ImageFormat& format) const
 
 std::optional<Image> Camera::shoot(const DrawList& list, const ImageFormat& format, const Rect& viewport)
 {
-    if (!m_context)
+    if (!m_context || !m_renderer)
         return std::nullopt;
     m_context->makeCurrent();
     if (std::max(format.width, format.height) > ImageFormat::kLongestSide || !resizeCanvas(format)) {

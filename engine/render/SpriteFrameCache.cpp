@@ -5,6 +5,8 @@
 #include "engine/render/TextureCache.h"
 #include "engine/resources/Files.h"
 
+#include <ranges>
+
 namespace engine {
 
 SpriteFrameCache& SpriteFrameCache::instance() { return immortal<SpriteFrameCache>(); }
@@ -37,9 +39,9 @@ void SpriteFrameCache::removeSheet(std::string_view file)
     m_sheets.erase(removed);
 
     // The names that it had taken over go back to the sheets before it.
-    for (auto sheet = m_sheets.rbegin(); sheet != m_sheets.rend(); ++sheet) {
-        for (const auto& [name, layout] : sheet->frames)
-            m_entries.try_emplace(name, Entry{&*sheet, &layout});
+    for (const auto& sheet : std::views::reverse(m_sheets)) {
+        for (const auto& [name, layout] : sheet.frames)
+            m_entries.try_emplace(name, Entry{&sheet, &layout});
     }
 }
 

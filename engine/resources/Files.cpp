@@ -22,10 +22,10 @@ bool isFile(const fs::path& path)
 
 Files& Files::instance() { return immortal<Files>(); }
 
-void Files::setPackageRoot(fs::path root)
+void Files::setPackageRoot(const fs::path& root)
 {
     std::error_code error;
-    m_root = fs::absolute(std::move(root), error);
+    m_root = fs::absolute(root, error);
     purgeCachedLookups();
 }
 

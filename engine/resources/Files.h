@@ -12,7 +12,7 @@ class Files {
 public:
     static Files& instance();
 
-    void setPackageRoot(std::filesystem::path root);
+    void setPackageRoot(const std::filesystem::path& root);
     const std::filesystem::path& packageRoot() const { return m_root; }
 
     /// Where the game may keep working copies; the current folder until the host names one.

@@ -95,7 +95,8 @@ void Sprite::drawSlice(DrawList& list, const DrawState& state, Vec2 hub, float t
     // A rectangle cut by two lines is convex only up to half a turn, so the slice is listed quarter by quarter.
     constexpr float kQuarter = 0.25f;
     const float sense = turns < 0 ? -1 : 1;
-    for (float done = 0; done < std::abs(turns); done += kQuarter) {
+    for (int quarter = 0; static_cast<float>(quarter) * kQuarter < std::abs(turns); ++quarter) {
+        const float done = static_cast<float>(quarter) * kQuarter;
         Outline outline(rect);
         outline.keepRightOf(size.at(hub), heading(done * sense) * sense);
         outline.keepRightOf(size.at(hub), heading(std::min(done + kQuarter, std::abs(turns)) * sense) * -sense);

@@ -16,8 +16,10 @@ Corners texturePointsOf(const Tileset& tileset, uint32_t cell)
 {
     const uint32_t index = (cell & kGidBits) - tileset.firstGid;
     const Size tile = tileset.box.size;
-    float left = tileset.margin + static_cast<float>(index % tileset.columns) * (tile.width + tileset.spacing);
-    float top = tileset.margin + static_cast<float>(index / tileset.columns) * (tile.height + tileset.spacing);
+    const uint32_t column = index % tileset.columns;
+    const uint32_t row = index / tileset.columns;
+    float left = tileset.margin + static_cast<float>(column) * (tile.width + tileset.spacing);
+    float top = tileset.margin + static_cast<float>(row) * (tile.height + tileset.spacing);
     float right = left + tile.width;
     float bottom = top + tile.height;
     if (cell & kFlippedX)

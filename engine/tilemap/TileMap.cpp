@@ -21,7 +21,7 @@ Size sizeOf(const XmlElement& element, std::string_view width, std::string_view 
 
 Ref<Dictionary> readProperties(const XmlElement& owner)
 {
-    const auto properties = makeRef<Dictionary>();
+    auto properties = makeRef<Dictionary>();
     if (const XmlElement* list = owner.child("properties")) {
         for (const XmlElement& property : list->children)
             properties->set(property.get("name"), property.get("value", property.text));

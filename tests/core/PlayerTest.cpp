@@ -128,7 +128,7 @@ TEST_F(Player, FreeChipsAccrueByTheHourUpToEight)
     } cases[] = {{59, 0, 59}, {200, 36000, 20}, {480, 96000, 0}, {481, 96000, 0}, {630, 96000, 0}, {-120, 0, 0}};
     for (auto [minutes, chips, minutesKept] : cases) {
         player().freeBonusTime = now() - minutes * 60;
-        EXPECT_EQ(CGameData::getFreeBonusWithLevel(1, minutes * 60), chips) << minutes;
+        EXPECT_EQ(CGameData::getFreeBonusWithLevel(1, int64_t{minutes} * 60), chips) << minutes;
         player().resetFreeBonusTime();
         EXPECT_EQ(now() - save().getInt("freebonustime"), minutesKept * 60) << minutes;
     }

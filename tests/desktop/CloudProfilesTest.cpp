@@ -47,7 +47,7 @@ public:
             waitpid(process, &status, 0);
         posix_spawn_file_actions_destroy(&files);
 
-        const std::string printed = engine::readFile(output).value_or("");
+        std::string printed = engine::readFile(output).value_or("");
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << script << "\n" << printed;
         return printed;
     }

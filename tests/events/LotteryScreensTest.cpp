@@ -60,8 +60,9 @@ protected:
     /// The exchanges still waiting in what a restart would find.
     int storedPendingExchanges()
     {
-        const Array* pending = storedSave().getRecord("lotteryData").getArray("pendingExchanges");
-        return pending ? pending->size() : 0;
+        const auto save = storedSave();
+        const Array* pending = save.getRecord("lotteryData").getArray("pendingExchanges");
+        return pending ? static_cast<int>(pending->size()) : 0;
     }
 
     int m_draws = 0;

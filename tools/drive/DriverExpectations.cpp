@@ -23,8 +23,11 @@ std::optional<bool> holds(std::string_view found, std::string_view comparison, s
         found == wanted ? std::partial_ordering::equivalent : std::partial_ordering::unordered;
     if (isNumber(found) && isNumber(wanted))
         order = parseDouble(found) <=> parseDouble(wanted);
+    // The comparisons with 0 read the ordering, which takes no pointer.
+    // NOLINTBEGIN(modernize-use-nullptr)
     const std::map<std::string_view, bool> outcomes = {{"==", order == 0}, {"!=", order != 0}, {"<", order < 0},
                                                        {"<=", order <= 0}, {">", order > 0},   {">=", order >= 0}};
+    // NOLINTEND(modernize-use-nullptr)
     const auto outcome = outcomes.find(comparison);
     return outcome == outcomes.end() ? std::nullopt : std::optional(outcome->second);
 }

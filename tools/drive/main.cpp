@@ -13,9 +13,8 @@ int fail(std::string_view problem)
     std::cerr << "plowreel-drive: " << problem << '\n';
     return EXIT_FAILURE;
 }
-} // namespace
 
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     desktop::Options options{.virtualTime = true, .instantNetwork = true};
     std::string scriptFile;
@@ -53,4 +52,18 @@ int main(int argc, char** argv)
     if (const drive::Problem problem = drive::Driver::checkContent())
         return fail(*problem);
     return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // An error that nothing else caught ends the run with its reason, not with an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        return fail(error.what());
+    } catch (...) {
+        return fail("an unknown error");
+    }
 }

@@ -10,6 +10,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 using namespace engine;
 
 namespace {
@@ -25,9 +27,8 @@ void showAll(Node& node)
     for (Node* child : std::span(node.getChildren()).subspan(dynamic_cast<Button*>(&node) ? 1 : 0))
         showAll(*child);
 }
-} // namespace
 
-int main(int argc, char** argv)
+int run(int argc, char** argv)
 {
     std::string name;
     std::string output;
@@ -64,4 +65,19 @@ int main(int argc, char** argv)
     for (int frame = 0; frame < kFramesBeforeShot; ++frame)
         director().step();
     return saveScreenshot(output) && diagnostics::badResourceCount() == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // An error that nothing else caught ends the run with its reason, not with an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "plowreel-scene: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "plowreel-scene: an unknown error\n");
+    }
+    return EXIT_FAILURE;
 }

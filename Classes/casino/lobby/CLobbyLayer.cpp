@@ -407,7 +407,7 @@ void CLobbyLayer::updateIapActivityStat()
     if (left < kSecondsPerDay)
         m_labelSaleTimeLeft->setText(
             fmt::format("{:02}:{:02}:{:02}", left / kSecondsPerHour, left / kSecondsPerMinute % 60, left % 60));
-    else if (left < 2 * kSecondsPerDay)
+    else if (left < int64_t{2} * kSecondsPerDay)
         m_labelSaleTimeLeft->setText(CGameConfig::getLocalizedString("1 day"));
     else
         m_labelSaleTimeLeft->setText(

@@ -114,7 +114,7 @@ void CMineUnlockLayer::updateTimeLeft()
         refreshProgress();
         return;
     }
-    if (left >= 2 * kSecondsPerDay)
+    if (left >= int64_t{2} * kSecondsPerDay)
         _labelTimeDesc->setText(fmt::format("Progress resets in {} days", left / kSecondsPerDay));
     else if (left >= kSecondsPerDay)
         _labelTimeDesc->setText("Progress resets in 1 day");

@@ -42,6 +42,7 @@ void CSlotGameConfig::setMachineFID(int machineFID)
 
     const auto column = [this](std::string_view name) {
         std::vector<int> values;
+        values.reserve(Max_Bet_Type_Num);
         for (int type = 0; type < Max_Bet_Type_Num; ++type)
             values.push_back(m_rows.getRecord(type).getInt(name));
         return values;

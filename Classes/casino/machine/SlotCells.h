@@ -19,7 +19,10 @@ enum tSlotCellType : int {
 /// The symbols in a machine's window. Row 0 is the bottom one.
 class SlotWindow {
 public:
-    SlotWindow(int rows, int columns) : m_rows(rows), m_columns(columns), m_cells(rows * columns, kCellNone) {}
+    SlotWindow(int rows, int columns)
+        : m_rows(rows), m_columns(columns), m_cells(static_cast<size_t>(rows) * columns, kCellNone)
+    {
+    }
 
     int rows() const { return m_rows; }
     int columns() const { return m_columns; }

@@ -75,7 +75,7 @@ int SNSSlotPayoutInfo::levelModelCode(int64_t money, int bet)
     const bool spinsStandStill = totalSpins == std::exchange(m_totalSpinsSeen, totalSpins);
     const bool favoured = (level < kFirstRegularLevel || level < m_levelThreshold) && !spinsStandStill &&
                           level != SNSFunction_getDuskmereMaxLevel();
-    if (money > 2 * m_moneyLimit)
+    if (money > int64_t{2} * m_moneyLimit)
         return kMeanCode;
     return favoured ? generousCode(level, money) : getPayoutByBet(money, bet);
 }
@@ -84,7 +84,7 @@ void SNSSlotPayoutInfo::renewAllowance(int level)
 {
     const int now = SNSFunction_getCurrentTime();
     const int64_t elapsed = int64_t{now} - m_resetTime;
-    if (elapsed >= 0 && elapsed < m_settings.level.renewalHours * kSecondsPerHour)
+    if (elapsed >= 0 && elapsed < int64_t{m_settings.level.renewalHours} * kSecondsPerHour)
         return;
     m_resetTime = now;
     m_levelThreshold = std::max(m_levelThreshold, level + kLevelsPerRenewal);
@@ -98,7 +98,7 @@ void SNSSlotPayoutInfo::rewardPurchases(int level, int64_t money)
     if (newCents <= 0)
         return;
     m_paymentSeen = payment;
-    const int64_t levels = m_settings.level.levelsPerHundredDollars * newCents / (100 * kCentsPerDollar);
+    const int64_t levels = m_settings.level.levelsPerHundredDollars * newCents / (int64_t{100} * kCentsPerDollar);
     m_levelThreshold = saturate<int>(static_cast<double>(std::max(m_levelThreshold, level) + levels));
     m_moneyLimit = std::max(m_moneyLimit, saturate<int>(kLimitAfterPurchase * static_cast<double>(money)));
 }

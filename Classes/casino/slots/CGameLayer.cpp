@@ -24,7 +24,6 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/ghost/CGhostActivity.h"
 #include "events/taskchain/CTaskDailyLayer.h"
-#include "events/taskchain/CTaskDailySystem.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
@@ -32,7 +31,6 @@
 #include "farm/warehouse/CWarehouseLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "store/shop/CIapLayer.h"
-#include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 
@@ -53,7 +51,6 @@ constexpr float kFlySeconds = 0.8f;
 constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
-constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsHoldSeconds = 3;
 constexpr float kEnableOrderSeconds = 2;
@@ -70,7 +67,6 @@ constexpr int kGuideWarehouse = 8;
 constexpr int kGuideBetUp = 11;
 constexpr int kGuideSpinAgain = 24;
 constexpr int kGuideAutoSpin = 25;
-constexpr int kGuideTask = 54;
 constexpr int kGuideScriptSpin = 11;
 
 /// The scripted spin that the tutorial shows at each count of paid spins.
@@ -185,19 +181,7 @@ void CGameLayer::onEnter()
     // A player who left with the orders still to open is pointed at them again, now that the button is on screen.
     guide->checkForAddGameGuide(kGuideOrder, m_btnOrder);
     guide->checkForSlotMachineNoOrder(this);
-    if (!CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
-        m_btnTask->setEnabled(false);
-        m_btnTask->setVisible(false);
-        addTasksActivityButton();
-    }
-    guide->checkForAddGameGuide(kGuideTask, m_btnTask);
-    if (!getChildByName(kTaskTipName)) {
-        CTipUpdateNode* tip = CTipUpdateNode::create(
-            m_btnTask, [] { return CTaskDailySystem::getInstance()->getAnyUnitIsCanCollect(); }, {60, 70},
-            CTipUpdateNode::kTaskKind);
-        tip->setName(kTaskTipName);
-        addChild(tip);
-    }
+    showTaskButton();
 }
 
 // The grid's questions
@@ -338,11 +322,7 @@ void CGameLayer::upLevelCB()
         return;
     CGameConfig::checkForAddGameGuide();
     CGameGuideSystem::config()->checkForWarehouseFull();
-    if (CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
-        m_btnTask->setVisible(true);
-        m_btnTask->setEnabled(true);
-    }
-    CGameGuideSystem::config()->checkForAddGameGuide(kGuideTask, m_btnTask);
+    offerTaskButton();
 }
 
 bool CGameLayer::checkBigWin()
@@ -527,15 +507,11 @@ void CGameLayer::flySpinExp()
 
 void CGameLayer::onFlyOver(int type, int amount)
 {
-    if (type != kFlyProduct) {
-        CSlotScreen::onFlyOver(type, amount);
+    CSlotScreen::onFlyOver(type, amount);
+    if (type != kFlyProduct)
         return;
-    }
-    const int fid = m_machine->getProductFID();
-    CWarehouseSystem::config()->addResWithFID(fid, amount, true, true);
     if (m_warehouseNode)
         m_warehouseNode->onUpdate(true);
-    addAchievementNumWithType(kAchievementProduct, fid, amount);
     updateOrderButtonState();
 }
 
@@ -580,8 +556,6 @@ void CGameLayer::onSpinButton()
 
 void CGameLayer::onBetRaised() { CGameGuideSystem::config()->completeGameGuide(kGuideBetUp); }
 void CGameLayer::onAutoSpinShown() { CGameGuideSystem::config()->completeGameGuide(kGuideAutoSpin); }
-void CGameLayer::onTaskShown() { CGameGuideSystem::config()->completeGameGuide(kGuideTask); }
-
 void CGameLayer::showBetDescLayer(bool up)
 {
     if (!m_betDesc->getParent()) {

@@ -68,7 +68,6 @@ private:
     void showBetDescLayer(bool up) override;
     void onBetRaised() override;
     void onAutoSpinShown() override;
-    void onTaskShown() override;
 
     // After the result
     void flyProductWithStarPos(engine::Vec2 from, SpinTableCell* cell);

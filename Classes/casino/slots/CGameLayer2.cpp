@@ -16,15 +16,13 @@
 #include "engine/scene/Director.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/ghost/CGhostActivity.h"
-#include "events/taskchain/CTaskDailySystem.h"
 #include "farm/warehouse/CWarehouseSystem.h"
-#include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
-#include "ui/guide/CGameGuideSystem.h"
 
 #include <fmt/format.h>
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -35,10 +33,7 @@ namespace {
 constexpr float kResultDelay = 0.6f;
 constexpr int kBetTipsZ = 20;
 constexpr float kBetTipsScale = 2;
-constexpr int kGuideTask = 54;
-constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kHeartEventTypes[] = {4, 5};
-constexpr int kAchievementProduct = 3;
 
 // The meter
 constexpr int kTagIceStep = 1;
@@ -155,19 +150,7 @@ CLineLayer* CGameLayer2::createLineLayer(Size frame)
 void CGameLayer2::onEnter()
 {
     CSlotScreen::onEnter();
-    if (!CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
-        m_btnTask->setEnabled(false);
-        m_btnTask->setVisible(false);
-        addTasksActivityButton();
-    }
-    CGameGuideSystem::config()->checkForAddGameGuide(kGuideTask, m_btnTask);
-    if (!getChildByName(kTaskTipName)) {
-        CTipUpdateNode* tip = CTipUpdateNode::create(
-            m_btnTask, [] { return CTaskDailySystem::getInstance()->getAnyUnitIsCanCollect(); }, {60, 70},
-            CTipUpdateNode::kTaskKind);
-        tip->setName(kTaskTipName);
-        addChild(tip);
-    }
+    showTaskButton();
 }
 
 void CGameLayer2::resetFlyEffect(int mode)
@@ -301,11 +284,7 @@ void CGameLayer2::upLevelCB()
 {
     checkSpinOver2();
     CGameConfig::checkLevelLocked();
-    if (CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
-        m_btnTask->setVisible(true);
-        m_btnTask->setEnabled(true);
-    }
-    CGameGuideSystem::config()->checkForAddGameGuide(kGuideTask, m_btnTask);
+    offerTaskButton();
 }
 
 void CGameLayer2::checkSpecialWin()
@@ -366,7 +345,7 @@ int64_t CGameLayer2::getFreeBetForProgressType(int type) const
 int CGameLayer2::getFireRewardGems(const std::vector<int>& types)
 {
     const int sum = std::accumulate(types.begin(), types.end(), 0);
-    return getGemsForProgressType(static_cast<int>(static_cast<double>(sum) / kMeterSteps + 0.5));
+    return getGemsForProgressType(static_cast<int>(std::lround(static_cast<double>(sum) / kMeterSteps)));
 }
 
 int CGameLayer2::getIceFreeSpinBet(const std::vector<int>& types) const
@@ -681,17 +660,4 @@ void CGameLayer2::onSpinDebugEditBoxStart()
 {
     if (m_spinState == kSpinIdle && !m_table->isSpinning())
         onSpin();
-}
-
-void CGameLayer2::onTaskShown() { CGameGuideSystem::config()->completeGameGuide(kGuideTask); }
-
-void CGameLayer2::onFlyOver(int type, int amount)
-{
-    if (type != kFlyProduct) {
-        CSlotScreen::onFlyOver(type, amount);
-        return;
-    }
-    const int fid = m_machine->getProductFID();
-    CWarehouseSystem::config()->addResWithFID(fid, amount, true, true);
-    addAchievementNumWithType(kAchievementProduct, fid, amount);
 }

@@ -62,8 +62,6 @@ private:
     void onNewCell(SpinTableCell* cell) override;
     void showFreeSpinEffect() override { showFreeSpinFrame("free_spin_frame_2.png", {0.48f, 0.51f}); }
     void showBetDescLayer(bool up) override;
-    void onTaskShown() override;
-    void onFlyOver(int type, int amount) override;
 
     void resetFlyEffect(int mode);
     void showSpinSpeedUpHalo(int column);

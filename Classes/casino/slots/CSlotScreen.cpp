@@ -14,8 +14,12 @@
 #include "engine/scene/Director.h"
 #include "events/ghost/CGhostActivity.h"
 #include "events/taskchain/CTaskDailyLayer.h"
+#include "events/taskchain/CTaskDailySystem.h"
 #include "farm/machines/CFarmMachineSystem.h"
+#include "farm/warehouse/CWarehouseSystem.h"
+#include "ui/CTipUpdateNode.h"
 #include "ui/GameUtilsUi.h"
+#include "ui/guide/CGameGuideSystem.h"
 
 #include <fmt/format.h>
 
@@ -29,6 +33,9 @@ constexpr float kFreeSpinResumeDelay = 2;
 constexpr float kCountUpSeconds = 0.5f;
 constexpr int kTagSpinParticle = 100;
 constexpr int kAchievementExp = 4;
+constexpr int kAchievementProduct = 3;
+constexpr int kGuideTask = 54;
+constexpr std::string_view kTaskTipName = "taskTip";
 constexpr int kTagAchievementBadge = 11111;
 constexpr float kBadgePulseSeconds = 0.8f;
 } // namespace
@@ -269,7 +276,7 @@ void CSlotScreen::onAchievement() { director().getRunningScene()->addChild(CAchi
 void CSlotScreen::onTask()
 {
     CTaskDailyLayer::showTaskDailyLayer();
-    onTaskShown();
+    CGameGuideSystem::config()->completeGameGuide(kGuideTask);
 }
 
 void CSlotScreen::addAchievementNumWithType(int type, int subtype, int64_t amount)
@@ -347,6 +354,32 @@ void CSlotScreen::addTasksActivityButton()
     m_nodeTasksActivity->addChild(m_tasksActivityButton);
 }
 
+void CSlotScreen::showTaskButton()
+{
+    if (!CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
+        m_btnTask->setEnabled(false);
+        m_btnTask->setVisible(false);
+        addTasksActivityButton();
+    }
+    CGameGuideSystem::config()->checkForAddGameGuide(kGuideTask, m_btnTask);
+    if (!getChildByName(kTaskTipName)) {
+        CTipUpdateNode* tip = CTipUpdateNode::create(
+            m_btnTask, [] { return CTaskDailySystem::getInstance()->getAnyUnitIsCanCollect(); }, {60, 70},
+            CTipUpdateNode::kTaskKind);
+        tip->setName(kTaskTipName);
+        addChild(tip);
+    }
+}
+
+void CSlotScreen::offerTaskButton()
+{
+    if (CTaskDailySystem::getInstance()->getIsDisplayTaskBtn()) {
+        m_btnTask->setVisible(true);
+        m_btnTask->setEnabled(true);
+    }
+    CGameGuideSystem::config()->checkForAddGameGuide(kGuideTask, m_btnTask);
+}
+
 void CSlotScreen::enableButtonState(bool enable)
 {
     CGameConfig::enableMainMenuButtonState(enable);
@@ -418,6 +451,11 @@ void CSlotScreen::OnGameInfoUpdate()
 
 void CSlotScreen::onFlyOver(int type, int amount)
 {
+    if (type == kFlyProduct) {
+        const int fid = m_machine->getProductFID();
+        CWarehouseSystem::config()->addResWithFID(fid, amount, true, true);
+        addAchievementNumWithType(kAchievementProduct, fid, amount);
+    }
     if (type == kFlyExp) {
         CGameData::data()->addExp(amount);
         CAchievementSystem::config()->addNumWithType(kAchievementExp, amount);

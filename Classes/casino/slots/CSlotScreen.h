@@ -114,6 +114,11 @@ protected:
     virtual void enableButtonState(bool enable);
     /// In place of the seven-day task button, once that has gone.
     void addTasksActivityButton();
+    /// The seven-day task button as the screen opens: or the tasks activity's in its place, once the seven days are
+    /// over. Either way the guide may point at it, and a tip tells when a day's reward waits.
+    void showTaskButton();
+    /// After a level up, which may have brought the seven-day tasks.
+    void offerTaskButton();
 
     void updateTotalBet();
     void updateLastWinNum(bool animate, int64_t win);
@@ -133,6 +138,9 @@ protected:
     virtual bool checkChips(int64_t totalBet);
     virtual void onSpinStarted() {}
     virtual void flySpinExp();
+    /// Takes the bet, and what the boost costs, for a paid spin; false when the chips do not reach.
+    bool payForSpin(int64_t totalBet);
+    void countSpinForTasks(int64_t totalBet);
     virtual void onFreeSpinsOver() {}
 
     // The result, in the order of the after-spin chain
@@ -162,7 +170,6 @@ protected:
     virtual void showBetDescLayer(bool up) = 0;
     virtual void onBetRaised() {}
     virtual void onAutoSpinShown() {}
-    virtual void onTaskShown() {}
     void addAchievementNumWithType(int type, int subtype, int64_t amount);
 
     void continueFreeSpin();

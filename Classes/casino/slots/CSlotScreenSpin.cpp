@@ -80,39 +80,10 @@ void CSlotScreen::onSpin()
         }
         m_machine->addFreeSpinNum(-1);
         updateFreeSpinNum();
-    } else {
-        if (m_autoSpin)
-            m_timing = Spin_Auto;
-        if (!checkChips(totalBet)) {
-            log::info("too few chips for a spin of {}", totalBet);
-            if (m_autoSpin) {
-                m_spinState = kSpinIdle;
-                m_autoSpin = false;
-                resetSpinState();
-                enableButtonState(true);
-            }
-            return;
-        }
-        data->addCoins(-totalBet);
-        CTasksActivitySystem* tasks = CTasksActivitySystem::config();
-        tasks->checkTaskCompletedValue(kTaskBetTotal, totalBet, 0);
-        tasks->checkTaskCompletedValue(kTaskSpins, 1, 0);
-        tasks->checkTaskCompletedValueForSpinWithTotalBet(1, totalBet);
-        if (data->boostType > 1 && data->hasGems(data->boostType)) {
-            data->addGems(-data->boostType);
-            updateGemsNum(true);
-        }
-        updateCoinsNum(true);
-        resetLastWin();
+    } else if (!payForSpin(totalBet)) {
+        return;
     }
-
-    // Only a spin that starts counts for the seven-day tasks.
-    CTaskDailySystem* sevenDay = CTaskDailySystem::getInstance();
-    if (totalBet == kSmallBetForTask)
-        sevenDay->updateCounts(kSevenDaySmallBet, 1);
-    if (totalBet == kBigBetForTask)
-        sevenDay->updateCounts(kSevenDayBigBet, 1);
-    sevenDay->updateCounts(kSevenDayBet, totalBet);
+    countSpinForTasks(totalBet);
 
     GameUtils::playParticleWithFile("part_spin_hou.plist", m_spinPosNode, -2, {});
     flySpinExp();
@@ -144,6 +115,46 @@ void CSlotScreen::onSpin()
         CAchievementSystem::config()->addNumWithType(kAchievementMaxBet, 1);
     if (asksForInterstitial(data->getTotalSpin()))
         SNSFunction_showNGageIncentedInterstitialIfCan("Thanks for playing!");
+}
+
+bool CSlotScreen::payForSpin(int64_t totalBet)
+{
+    if (m_autoSpin)
+        m_timing = Spin_Auto;
+    if (!checkChips(totalBet)) {
+        log::info("too few chips for a spin of {}", totalBet);
+        if (m_autoSpin) {
+            m_spinState = kSpinIdle;
+            m_autoSpin = false;
+            resetSpinState();
+            enableButtonState(true);
+        }
+        return false;
+    }
+    CGameData* data = CGameData::data();
+    data->addCoins(-totalBet);
+    CTasksActivitySystem* tasks = CTasksActivitySystem::config();
+    tasks->checkTaskCompletedValue(kTaskBetTotal, totalBet, 0);
+    tasks->checkTaskCompletedValue(kTaskSpins, 1, 0);
+    tasks->checkTaskCompletedValueForSpinWithTotalBet(1, totalBet);
+    if (data->boostType > 1 && data->hasGems(data->boostType)) {
+        data->addGems(-data->boostType);
+        updateGemsNum(true);
+    }
+    updateCoinsNum(true);
+    resetLastWin();
+    return true;
+}
+
+void CSlotScreen::countSpinForTasks(int64_t totalBet)
+{
+    // Only a spin that starts counts for the seven-day tasks.
+    CTaskDailySystem* sevenDay = CTaskDailySystem::getInstance();
+    if (totalBet == kSmallBetForTask)
+        sevenDay->updateCounts(kSevenDaySmallBet, 1);
+    if (totalBet == kBigBetForTask)
+        sevenDay->updateCounts(kSevenDayBigBet, 1);
+    sevenDay->updateCounts(kSevenDayBet, totalBet);
 }
 
 void CSlotScreen::flySpinExp()

@@ -35,6 +35,7 @@ template <class Key, class Entry>
 std::string textOf(const std::map<Key, Entry>& entries)
 {
     std::vector<std::string> members;
+    members.reserve(entries.size());
     for (const auto& [key, entry] : entries)
         members.push_back(textOf(key) + ':' + textOf(entry));
     return fmt::format("{{{}}}", fmt::join(members, ","));

@@ -149,7 +149,7 @@ void SaveServerClient::postRequest(std::string_view path, Record fields, const D
 {
     HttpRequest request;
     request.method = HttpRequest::Method::Post;
-    request.body = signedBody(fields ? fields : Record::create(), record);
+    request.body = signedBody(fields ? std::move(fields) : Record::create(), record);
     request.tag = std::to_string(++m_lastTag);
 
     // Without an address the request goes nowhere, and fails like any other.

@@ -197,7 +197,7 @@ void UserDocumentManager::showError(std::string_view message, Translation transl
 
 void UserDocumentManager::showInvalidateTokenTip(AnswerCallback callback)
 {
-    const auto onAnswer = [this, callback](int button, std::string_view) {
+    const auto onAnswer = [this, callback = std::move(callback)](int button, std::string_view) {
         if (button != kFirstButton)
             return;
         if (const std::string userId = m_account.uuidOfType(m_loginType); !userId.empty())

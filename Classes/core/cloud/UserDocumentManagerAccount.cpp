@@ -118,7 +118,7 @@ int UserDocumentManager::restoreDocument(AnswerCallback callback)
 {
     if (!m_configured)
         return kRefused;
-    const AnswerCallback tellCaller = [callback](int error, const Record& answer) {
+    const AnswerCallback tellCaller = [callback = std::move(callback)](int error, const Record& answer) {
         if (callback)
             callback(error, answer);
     };
@@ -219,7 +219,7 @@ int UserDocumentManager::resetDocument(AnswerCallback callback)
 {
     if (!m_configured)
         return kRefused;
-    postRequest("auth/reset", {}, m_account, [this, callback](int error, const Record& answer) {
+    postRequest("auth/reset", {}, m_account, [this, callback = std::move(callback)](int error, const Record& answer) {
         if (!error && codeOf(answer) == kSaveServerOk)
             adoptAccount(answer);
         if (callback)

@@ -22,7 +22,7 @@ std::string timeLeftText(int64_t seconds)
 {
     if (seconds < kSecondsPerDay)
         return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-    if (seconds < 2 * kSecondsPerDay)
+    if (seconds < int64_t{2} * kSecondsPerDay)
         return GameUtils::fillText(CGameConfig::getLocalizedString("%d day"), 1);
     return GameUtils::fillText(CGameConfig::getLocalizedString("%d days"), seconds / kSecondsPerDay);
 }

@@ -22,7 +22,7 @@ constexpr int kTasksBadgeTag = 11111;
 constexpr float kBadgeCornerX = 0.36f;
 constexpr float kBadgeCornerY = 0.36f;
 /// A tasks activity that can still be accepted runs this long once it is.
-constexpr int64_t kTasksActivitySeconds = 30 * 86400;
+constexpr int64_t kTasksActivitySeconds = int64_t{30} * 86400;
 } // namespace
 
 CActivityButton::CActivityButton(std::string_view picture, float labelHeight)

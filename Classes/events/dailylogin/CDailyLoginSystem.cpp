@@ -24,7 +24,7 @@ void CDailyLoginSystem::loginOperation()
     const int64_t last = event_time::read(m_save, "lastLoginDay");
     m_save.setInt("lastLoginDay", now);
 
-    const bool isRecent = last <= now && now - last < 2 * kSecondsPerDay;
+    const bool isRecent = last <= now && now - last < int64_t{2} * kSecondsPerDay;
     if (isRecent && event_time::isSameDayOfMonth(last, now))
         return;
     if (isRecent && event_time::isSameDayOfMonth(last, now - kSecondsPerDay))

@@ -213,8 +213,11 @@ int CGhostActivity::getRandomReType() const
 
 int CGhostActivity::getReward() const
 {
-    if (readGiftType() != kFarmCoinChest)
-        return saturate<int>(readOpenCost() / kGemsPerUnit * kChipsPerUnit);
+    if (readGiftType() != kFarmCoinChest) {
+        // Whole units only: what is left over pays nothing.
+        const int units = readOpenCost() / kGemsPerUnit;
+        return saturate<int>(units * kChipsPerUnit);
+    }
 
     const int units = readOpenCost() / kFarmCoinsPerUnit;
     if (readRewardType() == kRewardGems)

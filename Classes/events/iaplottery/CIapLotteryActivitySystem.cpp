@@ -115,6 +115,7 @@ std::optional<IapLotteryPresent> CIapLotteryActivitySystem::getRewardDict(int pr
 std::optional<IapLotteryPresent> CIapLotteryActivitySystem::getRandomReward() const
 {
     std::vector<int> weights;
+    weights.reserve(m_presents.size());
     for (const IapLotteryPresent& present : m_presents)
         weights.push_back(present.randomWeight);
     const std::optional<int> drawn = drawByWeight(weights);

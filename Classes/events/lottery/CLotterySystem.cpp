@@ -64,7 +64,8 @@ void CLotterySystem::addScore(int64_t points)
 {
     m_save.addInt("score", points);
     const int64_t total = m_save.getInt64("score");
-    changeTickets(saturate<int>(static_cast<double>(total / kScorePerTicket)));
+    const int64_t tickets = total / kScorePerTicket;
+    changeTickets(saturate<int>(static_cast<double>(tickets)));
     m_save.setInt("score", total % kScorePerTicket);
 }
 

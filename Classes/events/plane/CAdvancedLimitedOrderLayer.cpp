@@ -302,9 +302,8 @@ void CAdvancedLimitedOrderLayer::updateLayer()
 {
     updateDetail();
     const bool allDelivered = plane().getAllOrdersCompletedStatus(true);
-    if (!allDelivered)
-        m_btnSubmit->stopAllActions();
-    else if (!m_btnSubmit->getRunningActionCount())
+    // Each refresh of a finished board turns the pulse on or off in turn.
+    if (allDelivered && !m_btnSubmit->getRunningActionCount())
         m_btnSubmit->runAction(repeatForever(sequence(scaleTo(0.7f, 1.1f), scaleTo(0.7f, 0.9f))));
     else
         m_btnSubmit->stopAllActions();

@@ -74,10 +74,10 @@ void CFarmShip::runInComplete()
     play(kStanding);
     CLimitedOrderSystem& ship = *CLimitedOrderSystem::config();
     ship.setIsArrived(1);
-    CGameConfig::playSoundWithName(kSound);
     // The week ended while the ship was on its way: it turns back at once.
     if (!ship.isBeginOrders())
         notifications().post(CLimitedOrderSystem::kEndNotification);
+    CGameConfig::playSoundWithName(kSound);
 }
 
 void CFarmShip::runOut()

@@ -21,6 +21,7 @@ constexpr float kFontSize = 24;
 constexpr Color kInk{72, 33, 20};
 constexpr float kAreaShrink = 10;
 constexpr float kTitleRise = 24;
+constexpr float kTitleWidth = 480;
 constexpr float kGemCountX = 60;
 constexpr int kUpdateStandType = 45;
 
@@ -68,7 +69,7 @@ void CUpdateBonusLayer::initShow()
     area.height -= CGameConfig::autoLength(kAreaShrink);
     m_layerScrollRect->setContentSize(area);
 
-    Label* title = makeText(bonus->getUpdateMessagePrefix(), area.width, TextAlign::Left);
+    Label* title = makeText(bonus->getUpdateMessagePrefix(), CGameConfig::autoLength(kTitleWidth), TextAlign::Left);
     title->setAnchorPoint({0, 0});
     const Vec2 corner = m_layerScrollRect->getPosition() - Vec2{m_layerScrollRect->getAnchorPoint().x * area.width,
                                                                 m_layerScrollRect->getAnchorPoint().y * area.height};

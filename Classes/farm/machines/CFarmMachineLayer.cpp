@@ -291,9 +291,10 @@ void CFarmMachineLayer::updateMachineCells()
             const float width = cell->getContentSize().width;
             const float step = 1.1f * width;
             // The first cell is centred on the origin; the rows start right of it.
-            cell->setPosition(firstWidth / 2 + 0.2f * width + width / 2 +
-                                  step * static_cast<float>((i - 1) % kCellsPerRow),
-                              -step * static_cast<float>((i - 1) / kCellsPerRow));
+            const auto column = static_cast<float>((i - 1) % kCellsPerRow);
+            const int row = (i - 1) / kCellsPerRow;
+            cell->setPosition(firstWidth / 2 + 0.2f * width + width / 2 + step * column,
+                              -step * static_cast<float>(row));
         }
         addChild(cell);
         m_cells.emplace_back(cell);

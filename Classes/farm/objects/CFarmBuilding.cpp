@@ -405,7 +405,6 @@ void CFarmBuilding::updateBuilding(float /*seconds*/)
     const bool arrived = m_loadComplete && m_downloading;
     if (m_loadComplete)
         m_downloading = false;
-    bool animated = m_loadComplete;
     if (status == kBuildingStatusBuilding) {
         const int64_t remaining = builds->getBuildCompleteTimeWithFarmBuildingFID(fid) - CGameConfig::getCurrentTime();
         if (remaining < 1)
@@ -427,15 +426,12 @@ void CFarmBuilding::updateBuilding(float /*seconds*/)
         }
         return;
     }
-    if (m_loadComplete) {
+    // Art that has arrived changes with its animation; so does a building whose art is not being fetched.
+    if (m_loadComplete)
         m_transitionPending = true;
-        animated = true;
-    } else {
-        if (m_progressBar)
-            m_progressBar->updateProgress(getDownloadProgress());
-        animated = !m_downloading;
-    }
-    changeStatus(status, animated);
+    else if (m_progressBar)
+        m_progressBar->updateProgress(getDownloadProgress());
+    changeStatus(status, m_loadComplete || !m_downloading);
 }
 
 void CFarmBuilding::createProgressBar()

@@ -207,10 +207,10 @@ bool CFarmObject::initWithMapInfo(const Record& mapInfo)
     m_nameSuffix.clear();
     if (activityType() == kSeasonalEvent) {
         const std::string suffix = CFarmActivitySystem::config()->getActivityFileNameSuffix(kSeasonalEvent);
-        if (m_type == kFarmhouse || m_type == kWindmill || m_type == kFarmerStand)
-            m_nameSuffix = suffix;
-        else if ((m_type == kSeasonalBuildingA || m_type == kSeasonalBuildingB) &&
-                 CFarmBuildSystem::config()->checkMachineRemoteFileIsDownloadComplete(m_type, ""))
+        const bool dressed = m_type == kFarmhouse || m_type == kWindmill || m_type == kFarmerStand;
+        const bool seasonal = (m_type == kSeasonalBuildingA || m_type == kSeasonalBuildingB) &&
+                              CFarmBuildSystem::config()->checkMachineRemoteFileIsDownloadComplete(m_type, "");
+        if (dressed || seasonal)
             m_nameSuffix = suffix;
     }
     if (CFarmBuildSystem::config()->checkMachineRemoteFileIsDownloadComplete(m_type, m_nameSuffix))

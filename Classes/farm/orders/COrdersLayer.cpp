@@ -320,7 +320,8 @@ void COrdersLayer::updateAllOrderState(bool animate)
 void COrdersLayer::onOrderSelect(int index, COrdersNode* node)
 {
     for (const auto& card : m_cards)
-        card->onSelect(card == node);
+        if (card)
+            card->onSelect(card == node);
     m_selected = index;
     const std::optional<COrder> order = COrderSystem::config()->getOrderDataWithIndex(index);
     m_selectedDelivered = order && order->isDelivered;

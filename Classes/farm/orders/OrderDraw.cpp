@@ -138,6 +138,7 @@ std::vector<int> COrderSystem::drawProducts(int orderCount, int level) const
         std::swap(candidates[i], candidates[getRandValue(1, last)]);
 
     std::vector<int> products;
+    products.reserve(std::max(orderCount, 0));
     for (int i = 0; i < orderCount; ++i)
         products.push_back(candidates[i <= last ? i : getRandValue(0, last)]);
     return products;

@@ -407,7 +407,7 @@ void CFarmPlayerShopSale::fillCell(Node* row, int index)
 {
     for (int place = 0; place < 2; ++place) {
         auto* cell = static_cast<CFarmPlayerShopSaleCell*>(row->getChildren()[place].get());
-        const size_t product = static_cast<size_t>(index * 2 + place);
+        const size_t product = static_cast<size_t>(index) * 2 + place;
         cell->setVisible(product < m_products.size());
         if (product < m_products.size())
             cell->updateCell(m_products[product], CWarehouseSystem::config()->getResNumWithFID(m_products[product]));

@@ -115,7 +115,7 @@ void CWarehouseLayer::fillCell(Node* node, int index)
     auto* cell = static_cast<CWarehouseCell*>(node);
     for (int place = 0; place < CWarehouseCell::kProducts; ++place) {
         CProductNode1* product = cell->getProduct(place);
-        const size_t key = static_cast<size_t>(index * CWarehouseCell::kProducts + place);
+        const size_t key = static_cast<size_t>(index) * CWarehouseCell::kProducts + place;
         product->setVisible(key < m_keys.size());
         if (key < m_keys.size())
             product->setProductFID(m_keys[key], CWarehouseSystem::config()->getResNumWithFID(m_keys[key]));
@@ -207,11 +207,12 @@ void CWarehouseUpgradeLayer::offerGuide()
 void CWarehouseUpgradeLayer::initLayer()
 {
     m_bar = addFillBar(m_spriteProgressBg);
-    const float xs[] = {11, 208, 405};
+    constexpr std::array<float, 3> xs{11, 208, 405};
+    static_assert(xs.size() == std::tuple_size_v<decltype(m_tools)>);
     for (size_t i = 0; i < m_tools.size(); ++i) {
         m_tools[i] = CProductNode2::createNode();
         m_tools[i]->setDelegate(this);
-        m_tools[i]->setPosition(CGameConfig::autoPosition(xs[i], 6));
+        m_tools[i]->setPosition(CGameConfig::autoPosition(xs.at(i), 6));
         m_spriteUpgrade->addChild(m_tools[i]);
     }
     updateWarehouse();

@@ -33,7 +33,7 @@ std::string dollars(float price) { return fmt::sprintf("$%.2f", price); }
 std::string CIapActivityLayer::timeLeftText(int64_t seconds)
 {
     seconds = std::max<int64_t>(seconds, 0);
-    if (seconds >= 2 * kSecondsPerDay)
+    if (seconds >= int64_t{2} * kSecondsPerDay)
         return fmt::format("{} days", seconds / kSecondsPerDay);
     if (seconds >= kSecondsPerDay)
         return "1 day";

@@ -103,7 +103,7 @@ Record CIapActivitySystem::chooseOffer() const
         return m_offers.getRecord(getSavedActivityFID());
 
     for (const std::string& fid : m_offers.keys()) {
-        const Record offer = m_offers.getRecord(fid);
+        Record offer = m_offers.getRecord(fid);
         if (offer && paysSomething(offer) && fitsPurchaseTotal(offer, CGameConfig::getTotalPayment()) &&
             fitsLevel(offer, CGameData::data()->getLevel()) && isOpen(offer, now))
             return offer;

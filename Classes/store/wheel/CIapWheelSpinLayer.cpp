@@ -219,9 +219,8 @@ void CIapWheelSpinLayer::setSpinAngleWithIndex(int segment)
 void CIapWheelSpinLayer::update(float /*seconds*/)
 {
     const float rotation = m_spirteWhell->getRotation();
-    float turned = rotation;
     if (m_phase == kSpeedingUp) {
-        turned = rotation + m_speed;
+        float turned = rotation + m_speed;
         if (turned >= kSpeedUpTurns) {
             turned = 0;
             m_phase = kSlowingDown;
@@ -232,7 +231,7 @@ void CIapWheelSpinLayer::update(float /*seconds*/)
         playTicks(turned);
     } else if (m_phase == kSlowingDown) {
         const float step = std::min((m_targetAngle - rotation) * kEaseShare, kTopSpeed);
-        turned = rotation + step;
+        const float turned = rotation + step;
         m_spirteWhell->setRotation(turned);
         if (step < kSmallestStep)
             stopSpin();

@@ -11,6 +11,8 @@ using Vertex = DrawList::Vertex;
 constexpr std::array<uint16_t, 6> kCornersOfTriangles{0, 1, 2, 0, 2, 3};
 constexpr GLuint kAllStencilBits = 0xff;
 
+// GL takes an offset into the bound buffer in the place of a pointer.
+// NOLINTNEXTLINE(performance-no-int-to-ptr): that is what the API asks for.
 const void* bufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
 void enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }

@@ -70,7 +70,7 @@ TEST_F(Lobby, TheFreeChipsAreCollectedOnceAnHour)
     ASSERT_TRUE(play("wait 1.1 \n expect shown onCollectBouns"));
     shot("lobby_free_chips");
     const int64_t before = data()->getCoins();
-    const int64_t bonus = CGameData::getFreeBonusWithLevel(10, 9 * kSecondsPerHour);
+    const int64_t bonus = CGameData::getFreeBonusWithLevel(10, int64_t{9} * kSecondsPerHour);
     ASSERT_GT(bonus, 0);
     tapTwiceInOneFrame("onCollectBouns");
     EXPECT_EQ(data()->getCoins(), before + bonus);

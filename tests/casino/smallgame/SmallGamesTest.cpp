@@ -66,6 +66,7 @@ TEST_F(SmallGames, ABonusGameOnTheReelsIsPickedPlayedPaidOnceAndLeadsBackToTheSa
     ASSERT_TRUE(until([&] { return picker->getReel(2)->getSpinView()->isSpinning(); }));
     shot("picker_spinning");
     std::vector<int> stops;
+    stops.reserve(CSelectGameLayer::kReelCount);
     for (int reel = 0; reel < CSelectGameLayer::kReelCount; ++reel)
         stops.push_back(picker->getReel(reel)->getSpinView()->getTargetIndex());
     EXPECT_THAT(stops, Each(picker->getChosenIndex()));

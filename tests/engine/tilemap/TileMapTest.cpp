@@ -86,7 +86,8 @@ TEST_F(TileMaps, ExactlyTheTilesInSightAreDrawnInOneBatch)
 {
     constexpr int kSide = 40;
     Scene* scene = runEmptyScene();
-    TileMap* map = load(kSide, kSide, csvLayer(fmt::format("{}", fmt::join(std::vector(kSide * kSide, 2), ","))));
+    TileMap* map = load(
+        kSide, kSide, csvLayer(fmt::format("{}", fmt::join(std::vector(static_cast<size_t>(kSide) * kSide, 2), ","))));
     scene->addChild(map);
     const Rect window{{}, {400, 300}};
     for (const auto& [position, scale] :

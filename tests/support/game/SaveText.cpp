@@ -6,7 +6,7 @@
 
 Record recordOf(std::string_view json)
 {
-    const Record record = engine::json::parse(json);
+    Record record = engine::json::parse(json);
     EXPECT_TRUE(record) << json;
     return record;
 }

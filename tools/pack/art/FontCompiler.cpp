@@ -32,6 +32,7 @@ std::vector<Character> charactersOf(const Element& font)
     for (const char* c = all.c_str(); *c; c = g_utf8_next_char(c))
         distinct[g_utf8_get_char(c)] = std::string(c, g_utf8_next_char(c) - c);
     std::vector<Character> characters;
+    characters.reserve(distinct.size());
     for (const auto& [code, text] : distinct)
         characters.push_back({code, text});
     return characters;
@@ -78,6 +79,7 @@ private:
 std::vector<std::string> kerningLines(const std::vector<Character>& characters, const Typeface& face, double pixelSize)
 {
     std::vector<double> widths;
+    widths.reserve(characters.size());
     for (const Character& character : characters)
         widths.push_back(face.width(character.text));
     std::vector<std::string> lines;

@@ -17,7 +17,7 @@ std::vector<std::string> breakLines(const Element& text, const Typeface& face, d
         for (const std::string& word : split(paragraph)) {
             if (!face.canDraw(word))
                 fail(text.where, "the font lacks a character of \"{}\"", word);
-            const std::string longer = line.empty() ? word : line + ' ' + word;
+            const std::string longer = line.empty() ? word : fmt::format("{} {}", line, word);
             if (widthLimit > 0 && !line.empty() && face.width(longer, spacing) > widthLimit)
                 lines.push_back(std::exchange(line, word));
             else
@@ -68,8 +68,9 @@ std::string drawLettering(const Element& text, Definitions& definitions, Job& jo
         const auto use = [&](double drop) {
             return fmt::format(R"(<use href="#{}" x="{:.2f}" y="{:.2f}"/>)", path, left, baseline + drop);
         };
-        for (double drop = depth; drop > 0; --drop)
-            outlines += use(drop);
+        // One copy a pixel down, from the deepest up to the one just under the letters.
+        for (int step = 0; depth - step > 0; ++step)
+            outlines += use(depth - step);
         if (outline > 0)
             outlines += use(0);
         fills += use(0);

@@ -105,6 +105,7 @@ Bitmap drawPreview(Packer& packer, std::string_view patterns, double zoom)
     Job job(packer, unused);
     Bitmap preview = drawPicture(backdrop(exhibits, page), 1, job).render();
     std::vector<Svg> drawings;
+    drawings.reserve(exhibits.size());
     for (const Exhibit& exhibit : exhibits)
         drawings.push_back(drawPicture(exhibit.picture, zoom, job));
     packer.workers().forEach(exhibits.size(), [&](size_t i) {

@@ -89,7 +89,7 @@ Bitmap drawTile(const Element& tile, Extent size, int density, Job& job)
 
 Cells layCells(const Element& layer, const Grid& grid, const Legend& legend, Job& job)
 {
-    Cells cells(grid.columns * grid.rows);
+    Cells cells(static_cast<size_t>(grid.columns) * grid.rows);
     if (!layer.text.empty())
         laySymbols(layer, grid, legend, cells);
     for (const Element& cover : layer.children)
@@ -104,7 +104,7 @@ Cells cutPainting(const Element& painting, const Grid& grid, int density, Tilese
     const auto [width, height] = grid.cell;
     const int patchColumns = std::max(kPixelsPerPatch / (width * density), 1);
     const int patchRows = std::max(kPixelsPerPatch / (height * density), 1) * 2;
-    Cells cells(grid.columns * grid.rows);
+    Cells cells(static_cast<size_t>(grid.columns) * grid.rows);
     for (int top = grid.isShifted(0) ? 0 : 1; top < grid.rows; top += patchRows) {
         for (int left = 0; left < grid.columns; left += patchColumns) {
             const int columns = std::min(patchColumns, grid.columns - left);

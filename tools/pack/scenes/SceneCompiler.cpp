@@ -13,7 +13,7 @@ using Numbers = SceneNode::Numbers;
 
 Numbers readPair(const Element& node, std::string_view attribute)
 {
-    const Numbers numbers = node.numbers(attribute);
+    Numbers numbers = node.numbers(attribute);
     if (numbers.empty() || numbers.size() > 2)
         fail(node.where, "{} takes one number or two", attribute);
     return numbers;

@@ -41,7 +41,7 @@ public:
 private:
     Value choice()
     {
-        const Value condition = either();
+        Value condition = either();
         if (!accept("?"))
             return condition;
         const Value first = onlyIf(condition.isTrue(), &Evaluator::choice);
@@ -73,7 +73,7 @@ private:
 
     Value comparison()
     {
-        const Value left = sum();
+        Value left = sum();
         if (accept("=="))
             return truth(left.equals(sum()));
         if (accept("!="))

@@ -91,7 +91,7 @@ Value findRow(const Call& call)
     const Table& table = call.scope.table(call.text(0), call.where);
     const Value column = call.arguments.size() == 3 ? call.arguments[1] : Value(table.columns.at(0));
     for (const Table::Row& row : table.rows) {
-        if (const Value found = Value::Row{&table, &row}; found.cell(column, call.where).equals(call.arguments.back()))
+        if (Value found = Value::Row{&table, &row}; found.cell(column, call.where).equals(call.arguments.back()))
             return found;
     }
     return {};

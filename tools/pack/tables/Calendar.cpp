@@ -43,7 +43,7 @@ DesignTable expandCalendar(const DesignTable& plan, int firstYear, int lastYear)
                 continue;
 
             Record& row = table.rows.emplace_back(plan.rows[i]);
-            row.set("FID", inYear * kIdsPerYear + i + 1);
+            row.set("FID", static_cast<size_t>(inYear) * kIdsPerYear + i + 1);
             row.set("OpenState", 1);
             row.set("StartTime", dateText(std::max(firstDay, opening)) + " 00:00:00");
             row.set("EndTime", dateText(std::min(lastDay, closing)) + " 23:59:59");

@@ -94,6 +94,7 @@ std::string DesignTable::toCsv() const
     std::string csv = fmt::format("{}\n", fmt::join(columns, ","));
     for (const Record& row : rows) {
         std::vector<std::string> cells;
+        cells.reserve(columns.size());
         for (const std::string& column : columns)
             cells.push_back(csvCell(row.text(column)));
         csv += fmt::format("{}\n", fmt::join(cells, ","));

@@ -22,6 +22,7 @@ std::vector<int> spread(const SymbolCounts& counts, std::minstd_rand& random)
     std::ranges::sort(ring);
 
     std::vector<int> symbols;
+    symbols.reserve(ring.size());
     for (const auto& [place, symbol] : ring)
         symbols.push_back(symbol);
     return symbols;
