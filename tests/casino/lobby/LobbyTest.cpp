@@ -5,9 +5,11 @@
 #include "core/CGameData.h"
 #include "core/bridge/SNSGameHelper.h"
 #include "engine/widgets/MenuItem.h"
+#include "engine/widgets/ScrollView.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
+#include "tools/drive/Targets.h"
 #include "ui/dialogs/CResDialogLayer.h"
 
 using namespace engine;
@@ -337,6 +339,21 @@ TEST_F(Lobby, TheNoticeBadgeCountsUpToNine)
         EXPECT_EQ(shown("m_spriteMessageNumBg") != nullptr, shownBadge) << count;
         EXPECT_THAT(drive::textsOf(*bar), testing::Contains(text)) << count;
     }
+}
+
+TEST_F(Lobby, TheTilesScrollClearOfTheSideColumns)
+{
+    enterLobby(R"({"level": "20"})");
+    const Node* column = drive::findShown("m_spriteBounsBg");
+    const Node* rail = drive::findShown("m_spriteActivityRail");
+    ASSERT_TRUE(column && rail) << "the free chips' frame and the events' rail";
+    const Rect window = CLobbyLayer::getInstance()->getScrollView()->getWorldBoundingBox();
+    EXPECT_LE(window.right(), rail->getWorldBoundingBox().left());
+    // The first tile stands whole in the window, and no point of either column reaches a tile.
+    CRoomLayer* first = CLobbyLayer::getInstance()->getRooms().front();
+    EXPECT_GE(first->getWorldBoundingBox().left(), window.left());
+    EXPECT_FALSE(ScrollView::isInView(*first, column->getWorldBoundingBox().center()));
+    EXPECT_FALSE(ScrollView::isInView(*first, rail->getWorldBoundingBox().center()));
 }
 
 } // namespace
