@@ -77,7 +77,11 @@ void keep(Kind kind, Arguments... arguments)
 }
 
 float asFloat(uint32_t word) { return std::bit_cast<float>(word); }
-const void* asOffset(uint32_t word) { return reinterpret_cast<const void*>(static_cast<uintptr_t>(word)); }
+// GL takes an offset into the bound buffer in the place of a pointer.
+const void* asOffset(uint32_t word)
+{
+    return reinterpret_cast<const void*>(static_cast<uintptr_t>(word)); // NOLINT(performance-no-int-to-ptr)
+}
 
 /// The driver's own entry point of that name.
 void* driverEntry(const char* name)
