@@ -15,6 +15,7 @@
 #include "farm/scene/CFarmLayer.h"
 #include "tests/support/game/PlayTest.h"
 
+#include <fmt/format.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,7 +73,7 @@ void collect(const std::string& path, const Value& value, const Replace& replace
                 // A removed entry of an array is a null one: the places of the others stay.
                 array->set(i, json::parseValue(v.value_or("null")));
             };
-            collect(path + "/" + std::to_string(i), Value(array->get(i)), inArray, places);
+            collect(fmt::format("{}/{}", path, i), Value(array->get(i)), inArray, places);
         }
     }
     if (!value.asDictionary())
@@ -89,7 +90,7 @@ void collect(const std::string& path, const Value& value, const Replace& replace
             else
                 record.remove(key);
         };
-        collect(path + "/" + key, child, inRecord, places);
+        collect(fmt::format("{}/{}", path, key), child, inRecord, places);
     }
 }
 

@@ -16,6 +16,8 @@
 #include "store/wheel/CIapWheelSystem.h"
 #include "tests/support/game/GameTest.h"
 
+#include <fmt/format.h>
+
 using namespace engine;
 
 namespace {
@@ -89,14 +91,14 @@ void visitValues(const std::string& path, const Value& value, const Replace& rep
     if (Array* array = value.asArray()) {
         for (int i = 0; i < std::min(array->size(), kMaxEntriesOfAKind); ++i)
             visitValues(
-                path + "/" + std::to_string(i), Value(array->get(i)), [=](Value v) { array->set(i, v); }, visit);
+                fmt::format("{}/{}", path, i), Value(array->get(i)), [=](const Value& v) { array->set(i, v); }, visit);
     }
     int records = 0;
     for (const std::string& key : Record(value).keys()) {
         const Value child = Record(value).get(key);
         if (!child.asDictionary() || ++records <= kMaxEntriesOfAKind)
             visitValues(
-                path + "/" + key, child, [&](Value v) { Record(value).set(key, v); }, visit);
+                fmt::format("{}/{}", path, key), child, [&](const Value& v) { Record(value).set(key, v); }, visit);
     }
 }
 
@@ -126,7 +128,7 @@ TEST_F(DamagedSave, AnyOneValueMayBeMissingOfTheWrongKindOrExtreme)
     };
     for (const char* part : kParts)
         visitValues(
-            part, Value(sound.get(part)), [&](Value value) { sound.set(part, value); }, damage);
+            part, Value(sound.get(part)), [&](const Value& value) { sound.set(part, value); }, damage);
 }
 
 TEST_F(DamagedSave, TheClockMayStandAnywhere)

@@ -276,7 +276,7 @@ TEST_F(FarmMap, TheFreeChipsOfNineHoursPayEightOnce)
     const int64_t chips = CGameData::data()->getCoins();
     CFarmLayer::getInstance()->onCollectBouns();
     CFarmLayer::getInstance()->onCollectBouns();
-    EXPECT_EQ(CGameData::data()->getCoins(), chips + 8 * 12000);
+    EXPECT_EQ(CGameData::data()->getCoins(), chips + int64_t{8} * 12000);
     // More than eight hours had passed, so the clock starts again now.
     EXPECT_EQ(CGameData::data()->freeBonusTime, CGameConfig::getCurrentTime());
     EXPECT_FALSE(CFarmLayer::getInstance()->isBonusReady());
@@ -315,6 +315,7 @@ TEST(FarmDepth, LowerObjectsDrawInFrontAndAreTestedFirst)
         std::vector<Ref<Node>> sorted = nodes;
         CFarmMap::sortObjectsDisplay(sorted, 5);
         std::vector<int> order;
+        order.reserve(sorted.size());
         for (const Ref<Node>& node : sorted)
             order.push_back(static_cast<int>(std::ranges::find(nodes, node) - nodes.begin()));
         EXPECT_EQ(order, c.frontToBack);

@@ -8,9 +8,6 @@
 #include "ui/popups/RunningScene.h"
 
 using namespace engine;
-using testing::Contains;
-using testing::IsSupersetOf;
-using testing::Not;
 
 namespace {
 
@@ -37,6 +34,7 @@ protected:
                 rows.emplace_back(row->getWorldPosition().x, row->isDim());
         std::ranges::sort(rows);
         std::vector<bool> dim;
+        dim.reserve(rows.size());
         for (const auto& [x, isDim] : rows)
             dim.push_back(isDim);
         return dim;

@@ -7,7 +7,6 @@
 #include "ui/popups/RunningScene.h"
 
 using namespace engine;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
