@@ -94,7 +94,7 @@ void* driverEntry(const char* name)
 
 #define PLOWREEL_DRIVER(name)                                                                                          \
     ([] {                                                                                                              \
-        static const auto function = reinterpret_cast<decltype(&name)>(engine::gl::recording::driverEntry(#name));     \
+        static const auto function = reinterpret_cast<decltype(&(name))>(engine::gl::recording::driverEntry(#name));   \
         return function;                                                                                               \
     }())
 
