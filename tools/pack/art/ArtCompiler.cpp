@@ -15,7 +15,7 @@ void compilePictureFile(const Element& picture, const Destination& destination, 
     destination.writePicture(job, picture.get("name"), svg.xml, [&] { return svg.render(); });
 }
 
-/// The first destination keeps the name as the job's, so that a repack of the others leaves it be.
+/// The job for the destination that the element gives is named as the element, and those for its twins by their path.
 std::string jobName(const std::string& name, const std::vector<Destination>& all, size_t index)
 {
     return index == 0 ? name : all[index].pathOf(name);
