@@ -109,14 +109,18 @@ std::optional<Start> timeStart(const fs::path& home, const std::string& save = {
 void report(benchmark::State& state, std::vector<Start> starts)
 {
     std::ranges::sort(starts, {}, &Start::toExit);
-    state.counters["median_to_exit_s"] = starts[starts.size() / 2].toExit;
+    const double toExit = starts[starts.size() / 2].toExit;
+    state.counters["median_to_exit_s"] = toExit;
     std::ranges::sort(starts, {}, &Start::seconds);
     const double median = starts[starts.size() / 2].seconds;
     state.counters["median_s"] = median;
     state.counters["slowest_s"] = starts.back().seconds;
     state.counters["fastest_s"] = starts.front().seconds;
     if (median > kBudgetSeconds)
-        state.SkipWithError(fmt::format("over budget: the median start took {:.3f} s, at most 0.4", median).c_str());
+        state.SkipWithError(fmt::format("over budget: the median start took {:.3f} s, at most 0.4 ({:.3f} s to the "
+                                        "process's end)",
+                                        median, toExit)
+                                .c_str());
 }
 
 void startNew(benchmark::State& state)
