@@ -62,7 +62,7 @@ void TextureStore::prepare(const DrawList& list)
     }
 
     // Enough for a large sheet or a few small ones, which the slowest renderer puts on the card well within a frame.
-    constexpr long kPixelsPerFrame = 1024 * 1024;
+    constexpr long kPixelsPerFrame = 1024L * 1024;
     long pixels = 0;
     int waiting = 0;
     forEachTexture(list, [&](const Texture& texture) {
