@@ -28,6 +28,13 @@ std::filesystem::path usersCache()
     return home ? std::filesystem::path(home) / ".cache/plowreel-pack" : "";
 }
 
+/// The icons and fonts that the content draws with are npm packages. Without them every picture would fail on its own,
+/// none saying why.
+bool hasItsPackages(const std::filesystem::path& content)
+{
+    return !std::filesystem::exists(content / "package.json") || std::filesystem::exists(content / "node_modules");
+}
+
 int writePreview(pack::Packer::Options options, const std::string& patterns, const std::string& file, double zoom)
 {
     pack::Packer packer(std::move(options));
@@ -76,6 +83,11 @@ try {
         ->type_name("PATTERN,... FILE.png");
     CLI11_PARSE(app, argc, argv);
 
+    if (!hasItsPackages(options.content)) {
+        fmt::print(stderr, "{}: the icons and fonts are not installed; scripts/setup installs them\n",
+                   (options.content / "node_modules").string());
+        return EXIT_FAILURE;
+    }
     keepFreedMemory();
     if (options.output.empty())
         return writePreview(std::move(options), preview.first, preview.second, zoom);

@@ -434,6 +434,9 @@ void CLobbyLayer::layoutActivityIcons()
 {
     const std::array<float, 4> anchors{m_btnOrder->getPosition().y, m_btnWarehouse->getPosition().y,
                                        m_btnFarm->getPosition().y, m_btnTown->getPosition().y};
+    // The attendance's menu fills the container, so its button, not the menu, takes the shortcut's height.
+    const auto& attendance = m_nodeAttendActivity->getChildren();
+    Node* attendanceButton = attendance.empty() ? nullptr : attendance.front().get();
     // The offer and the task group exclude each other; past the four places an icon keeps its own.
     size_t shown = 0;
     for (Node* icon :
@@ -441,7 +444,9 @@ void CLobbyLayer::layoutActivityIcons()
           static_cast<Node*>(m_tasksActivityButton.get()), m_nodeAttendActivity.get()}) {
         if (!icon || !icon->isVisible() || shown >= anchors.size())
             continue;
-        icon->setPositionY(anchors[shown] + CGameConfig::autoLength(2) * static_cast<float>(shown + 1));
+        Node* placed = icon == m_nodeAttendActivity.get() ? attendanceButton : icon;
+        if (placed)
+            placed->setPositionY(anchors[shown] + CGameConfig::autoLength(2) * static_cast<float>(shown + 1));
         ++shown;
     }
     layoutActivityRail();
@@ -463,6 +468,10 @@ void CLobbyLayer::layoutActivityRail()
     };
     include(m_nodeSaleContent, m_btnIapActitivy, CGameConfig::autoLength(kSaleLabelRoom));
     include(m_nodeTaskContent, btn_toTask, 0);
+    for (CActivityButton* button : {static_cast<CActivityButton*>(m_iapLotteryActivityButton.get()),
+                                    static_cast<CActivityButton*>(m_tasksActivityButton.get())})
+        if (button)
+            include(button, button->getMenuItem(), 0);
     const auto& attendance = m_nodeAttendActivity->getChildren();
     include(m_nodeAttendActivity, attendance.empty() ? nullptr : attendance.front().get(), 0);
     m_spriteActivityRail->setVisible(any);

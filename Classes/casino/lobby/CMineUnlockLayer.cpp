@@ -6,6 +6,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "ui/GameUtilsUi.h"
+#include "ui/popups/RunningScene.h"
 
 #include <fmt/format.h>
 
@@ -45,8 +46,7 @@ void CMineUnlockLayer::bind(SceneBindings& scene)
 
 void CMineUnlockLayer::show(Node* parent)
 {
-    if (!parent)
-        parent = director().getRunningScene();
+    parent = parentOrRunningScene(parent);
     if (!parent)
         return;
     initShow();

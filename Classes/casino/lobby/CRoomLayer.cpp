@@ -15,10 +15,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr float kTileWidth = 390;
-constexpr float kTileHeight = 505;
-constexpr float kTapDelay = 0.2f;
-constexpr float kCoolDownSeconds = 0.5f;
 constexpr float kBuildTickSeconds = 1;
 constexpr float kDownloadTickSeconds = 0.1f;
 constexpr int kMineMachineFID = 17;
@@ -35,10 +31,7 @@ const CDataConfig* tables() { return CDataConfig::config(); }
 
 CRoomLayer::CRoomLayer()
 {
-    setContentSize(CGameConfig::autoSize({kTileWidth, kTileHeight}));
-    addChild(CGameConfig::createNode("ccb/room_layer.ccbi", this));
-    m_touch.emplace(this, CGameConfig::autoRect({{0, 0}, {kTileWidth, kTileHeight}}),
-                    [this](Vec2 point) { onTileTapped(point); });
+    loadTile("ccb/room_layer.ccbi");
     GameUtils::setButtonSelectImage(m_btnPlay, GameUtils::kButtonShrinks);
     m_stateTextHome = m_spriteStateText->getPosition();
 }
@@ -58,7 +51,7 @@ void CRoomLayer::bind(SceneBindings& scene)
     scene.member("m_spriteStar1", m_spriteStar1);
     scene.member("m_spriteStar2", m_spriteStar2);
     scene.member("m_spriteStar3", m_spriteStar3);
-    scene.onTap("onPlay", this, &CRoomLayer::onPlay);
+    scene.onTap("onPlay", [this] { onPlay(); });
 }
 
 void CRoomLayer::setRoomFID(int fid)
@@ -230,30 +223,12 @@ int CRoomLayer::updateOrderTip()
 
 // Taps
 
-void CRoomLayer::onTileTapped(Vec2 point)
-{
-    if (!m_buttonReady)
-        return;
-    GameUtils::addButtonParticle(point);
-    runAction(sequence(delay(kTapDelay), call(Callback(this, [this] { toPlay(); }))));
-}
-
-void CRoomLayer::onPlay()
-{
-    if (!m_buttonReady)
-        return;
-    m_buttonReady = false;
-    toPlay();
-}
-
 void CRoomLayer::toPlay()
 {
-    if (m_coolingDown) {
+    if (!startCoolDown()) {
         m_buttonReady = true;
         return;
     }
-    m_coolingDown = true;
-    runAction(sequence(delay(kCoolDownSeconds), call(Callback(this, [this] { m_coolingDown = false; }))));
 
     switch (m_state) {
     case kRoomPlayable:

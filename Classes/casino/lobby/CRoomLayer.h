@@ -1,14 +1,10 @@
 #pragma once
 
-#include "casino/lobby/TileTouch.h"
-#include "engine/scene/Layer.h"
+#include "casino/lobby/LobbyTile.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
-
-#include <optional>
 
 class CRoomLayer;
 
@@ -34,7 +30,7 @@ enum tRoomState : int {
 };
 
 /// One slot machine in the lobby's row: its picture, the stage it is in, and the button for the next step.
-class CRoomLayer : public engine::Layer, public engine::SceneOwner {
+class CRoomLayer : public LobbyTile {
 public:
     static CRoomLayer* createLayer() { return engine::create<CRoomLayer>(); }
 
@@ -51,7 +47,7 @@ public:
     /// The share of the machine's product that open orders still need, shown on a playable tile.
     int updateOrderTip();
 
-    void toPlay();
+    void toPlay() override;
     void startDownloadMachine(bool show);
     bool isDownloadOverMachine() const;
     void quickBuild();
@@ -61,8 +57,6 @@ public:
 
 private:
     void bind(engine::SceneBindings& scene) override;
-    void onPlay();
-    void onTileTapped(engine::Vec2 point);
     void updateBuildMachine();
     void updateDownloadMachine();
     void beginBuilding();
@@ -92,7 +86,4 @@ private:
     engine::Ref<engine::Sprite> m_picture;
     engine::Ref<engine::ProgressTimer> m_progress;
     engine::Vec2 m_stateTextHome;
-    std::optional<TileTouch> m_touch;
-    bool m_buttonReady = true;
-    bool m_coolingDown = false;
 };

@@ -3,37 +3,24 @@
 #include "core/CGameConfig.h"
 #include "core/GameTypes.h"
 #include "core/loading/CLoadingLayer.h"
-#include "engine/actions/Actions.h"
 #include "engine/scene/Sprite.h"
-#include "ui/GameUtilsUi.h"
 
 #include <fmt/format.h>
 
 using namespace engine;
-using namespace engine::action;
 
 namespace {
-constexpr float kTileWidth = 390;
-constexpr float kTileHeight = 505;
-constexpr float kTapDelay = 0.2f;
 constexpr int kChipsShop = 0;
 
 constexpr std::string_view kThemePictures[] = {"main_game.png", "main_farm.png", "main_shop.png"};
 } // namespace
 
-CThemeLayer::CThemeLayer()
-{
-    setContentSize(CGameConfig::autoSize({kTileWidth, kTileHeight}));
-    addChild(CGameConfig::createNode("ccb/theme_layer.ccbi", this));
-    m_touch.emplace(
-        this, CGameConfig::autoRect({{0, 0}, {kTileWidth, kTileHeight}}), [this](Vec2 point) { onTileTapped(point); },
-        true);
-}
+CThemeLayer::CThemeLayer() { loadTile("ccb/theme_layer.ccbi", true); }
 
 void CThemeLayer::bind(SceneBindings& scene)
 {
     scene.member("m_nodeIcon", m_nodeIcon);
-    scene.onTap("onPlay", this, &CThemeLayer::onPlay);
+    scene.onTap("onPlay", [this] { onPlay(); });
 }
 
 void CThemeLayer::addIcon(std::string_view picture)
@@ -54,18 +41,8 @@ void CThemeLayer::setRoomFID(int fid) { addIcon(fmt::format("page_room_{}.png", 
 
 void CThemeLayer::onTileTapped(Vec2 point)
 {
-    if (m_comingSoon || !m_buttonReady)
-        return;
-    GameUtils::addButtonParticle(point);
-    runAction(sequence(delay(kTapDelay), call(Callback(this, [this] { toPlay(); }))));
-}
-
-void CThemeLayer::onPlay()
-{
-    if (!m_buttonReady)
-        return;
-    m_buttonReady = false;
-    toPlay();
+    if (!m_comingSoon)
+        LobbyTile::onTileTapped(point);
 }
 
 void CThemeLayer::toPlay()

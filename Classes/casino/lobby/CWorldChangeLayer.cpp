@@ -4,27 +4,16 @@
 #include "core/CGameConfig.h"
 #include "core/loading/CLoadingLayer.h"
 #include "engine/actions/Actions.h"
-#include "ui/GameUtilsUi.h"
 
 using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr float kTileWidth = 390;
-constexpr float kTileHeight = 505;
-constexpr float kTapDelay = 0.2f;
-constexpr float kCoolDownSeconds = 0.5f;
 constexpr float kArrowReach = 40;
 constexpr float kEaseRate = 1.5f;
 } // namespace
 
-CWorldChangeLayer::CWorldChangeLayer()
-{
-    setContentSize(CGameConfig::autoSize({kTileWidth, kTileHeight}));
-    addChild(CGameConfig::createNode("ccb/world_change_layer.ccbi", this));
-    m_touch.emplace(this, CGameConfig::autoRect({{0, 0}, {kTileWidth, kTileHeight}}),
-                    [this](Vec2 point) { onTileTapped(point); });
-}
+CWorldChangeLayer::CWorldChangeLayer() { loadTile("ccb/world_change_layer.ccbi"); }
 
 void CWorldChangeLayer::bind(SceneBindings& scene)
 {
@@ -55,18 +44,15 @@ void CWorldChangeLayer::onTileTapped(Vec2 point)
     if (m_busy)
         return;
     m_busy = true;
-    GameUtils::addButtonParticle(point);
-    runAction(sequence(delay(kTapDelay), call(Callback(this, [this] { changeWorld(); }))));
+    leadOnAfterTap(point);
 }
 
 void CWorldChangeLayer::changeWorld()
 {
-    if (m_coolingDown) {
+    if (!startCoolDown()) {
         m_busy = false;
         return;
     }
-    m_coolingDown = true;
-    runAction(sequence(delay(kCoolDownSeconds), call(Callback(this, [this] { m_coolingDown = false; }))));
     if (m_world == kWorldHome) {
         CGameConfig::setWorldType(kWorldHome);
         CLoadingLayer::showWithNexSceneType(kNextSceneLobby);

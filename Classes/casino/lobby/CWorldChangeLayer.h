@@ -1,14 +1,10 @@
 #pragma once
 
-#include "casino/lobby/TileTouch.h"
-#include "engine/scene/Layer.h"
+#include "casino/lobby/LobbyTile.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scenefile/SceneFile.h"
-
-#include <optional>
 
 /// The tile at one end of the lobby's row that leads to the lobby of the other world.
-class CWorldChangeLayer : public engine::Layer, public engine::SceneOwner {
+class CWorldChangeLayer : public LobbyTile {
 public:
     static CWorldChangeLayer* create() { return engine::create<CWorldChangeLayer>(); }
 
@@ -19,16 +15,15 @@ public:
     int getWorldChangeTo() const { return m_world; }
     bool isBusy() const { return m_busy; }
     void changeWorld();
+    void toPlay() override { changeWorld(); }
 
 private:
     void bind(engine::SceneBindings& scene) override;
-    void onTileTapped(engine::Vec2 point);
+    void onTileTapped(engine::Vec2 point) override;
 
     engine::Ref<engine::Node> m_nodeIcon;
     engine::Ref<engine::Sprite> m_spriteToFarm;
     engine::Ref<engine::Sprite> m_spriteToTown;
     int m_world = -1;
     bool m_busy = false;
-    bool m_coolingDown = false;
-    std::optional<TileTouch> m_touch;
 };

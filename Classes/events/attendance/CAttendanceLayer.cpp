@@ -5,6 +5,7 @@
 #include "core/GameUtils.h"
 #include "engine/scene/Director.h"
 #include "ui/GameUtilsUi.h"
+#include "ui/popups/RunningScene.h"
 
 using namespace engine;
 
@@ -52,8 +53,7 @@ void CAttendanceLayer::bind(SceneBindings& scene)
 
 void CAttendanceLayer::show(Node* parent)
 {
-    if (!parent)
-        parent = director().getRunningScene();
+    parent = parentOrRunningScene(parent);
     if (!parent)
         return;
     refresh();

@@ -359,42 +359,4 @@ void CActivityCollectionLayer::onClickBox()
     m_picker.open(*bar);
 }
 
-void CActivityCollectionLayer::cleanupLayer()
-{
-    m_itemNode->hideInfo();
-    m_picker.hideTip();
-}
-
-bool CActivityCollectionLayer::onTouchBegan(const Touch& touch)
-{
-    // The screen covers the farm whether or not the bar is open.
-    m_picker.began(touch);
-    return true;
-}
-
-void CActivityCollectionLayer::onTouchMoved(const Touch& touch) { m_picker.moved(touch); }
-
-void CActivityCollectionLayer::onTouchEnded(const Touch& touch)
-{
-    if (!m_picker.isOpen())
-        return;
-    m_picker.ended(
-        touch, [this](Vec2 point) { return m_itemNode->isCollision(point); }, [this](int fid) { addProduct(fid); });
-    cleanupLayer();
-}
-
-void CActivityCollectionLayer::hide()
-{
-    if (m_closing)
-        return;
-    m_closing = true;
-    cleanupLayer();
-    m_picker.close();
-    m_spriteContainer->setVisible(false);
-    m_layerBG->runAction(sequence(fadeTo(0.2f, 0), call([this] {
-                                      unscheduleAll();
-                                      removeFromParent();
-                                  })));
-}
-
 void CActivityCollectionLayer::onClose() { hide(); }

@@ -6,10 +6,9 @@
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "events/ProductBoard.h"
 #include "events/Reward.h"
 #include "farm/products/CProductNode.h"
-#include "farm/products/ProductDrag.h"
-#include "ui/popups/TouchBlockLayer.h"
 
 #include <vector>
 
@@ -56,7 +55,7 @@ private:
 /// The screen of a collection event's stand: products dragged from the picker into the box are handed in for their
 /// farm-coin value, and the rewards along the bar are paid as the count passes them. The screen belongs to the event
 /// that ran when it opened; once that has ended or given way to another, it takes and pays nothing.
-class CActivityCollectionLayer : public TouchBlockLayer, public engine::SceneOwner {
+class CActivityCollectionLayer : public ProductBoard {
 public:
     /// The open screen, or a new one on the running scene; none when no running event owns the stand.
     static CActivityCollectionLayer* popLayer(int objectType);
@@ -66,13 +65,8 @@ public:
     ~CActivityCollectionLayer() override;
 
     /// Chooses a product for the box. Only the event's own products with a farm-coin value are taken.
-    void addProduct(int fid);
+    void addProduct(int fid) override;
     void updateLayer();
-
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
 
     void onClose();
     void onContribute();
@@ -82,29 +76,24 @@ public:
     int getChosenProduct() const { return m_productFID; }
     MyControlStepper* getStepper() const { return m_stepper; }
     CActivityCollectionItemNode* getItemNode() const { return m_itemNode; }
-    CFarmMachineBar* getMachineBar() const { return m_picker.getBar(); }
     const std::vector<engine::Ref<CActivityCollectionRewardNode>>& getRewardNodes() const { return m_rewardNodes; }
     engine::MenuItem* getContributeButton() const { return m_btnContribute; }
 
 private:
     void bind(engine::SceneBindings& scene) override;
+    ProductBoxNode* box() const override { return m_itemNode; }
     /// The event of this screen while it still runs, else null.
     CollectionEvent* runningEvent() const;
     void initLayer();
     void updateRemainTime(float seconds = 0);
     void changeResNum();
-    void cleanupLayer();
-    void hide();
 
     int m_objectType;
     int m_eventFID = 0;
     int m_shownCount = -1;
     int m_maxNum = 0;
     int m_productFID = -1;
-    bool m_closing = false;
 
-    engine::Ref<engine::LayerColor> m_layerBG;
-    engine::Ref<engine::Sprite> m_spriteContainer;
     engine::Ref<engine::MenuItem> m_btnClose;
     engine::Ref<engine::MenuItem> m_btnContribute;
     engine::Ref<engine::MenuItem> m_btnBox;
@@ -125,5 +114,4 @@ private:
     engine::Ref<MyControlStepper> m_stepper;
     engine::Ref<engine::ProgressTimer> m_progress;
     std::vector<engine::Ref<CActivityCollectionRewardNode>> m_rewardNodes;
-    ProductPicker m_picker;
 };

@@ -12,6 +12,7 @@
 #include "store/vip/CVipSystem.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/neanim/NEAnimNode.h"
+#include "ui/popups/RunningScene.h"
 
 using namespace engine;
 
@@ -68,8 +69,7 @@ void CDailyLoginLayer::bind(SceneBindings& scene)
 
 void CDailyLoginLayer::show(Node* parent)
 {
-    if (!parent)
-        parent = director().getRunningScene();
+    parent = parentOrRunningScene(parent);
     if (parent)
         parent->addChild(this);
 }

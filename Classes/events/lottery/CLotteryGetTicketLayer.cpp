@@ -10,7 +10,6 @@
 #include "events/lottery/CLotteryBounsLayer.h"
 #include "events/lottery/CLotteryGameLayer.h"
 #include "events/lottery/CLotterySystem.h"
-#include "farm/products/CFarmMachineBar.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/controls/MyControlStepper.h"
@@ -19,13 +18,11 @@
 #include <fmt/printf.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr int kTopZ = std::numeric_limits<int>::max();
 constexpr uint8_t kShadeOpacity = 156;
 constexpr int kCollectionEventType = 2;
 
@@ -45,7 +42,6 @@ CLotteryGetTicketLayer::CLotteryGetTicketLayer()
     for (MenuItem* button : {m_btnClose, m_btnContribute, m_btnBox})
         GameUtils::setButtonSelectImage(button);
     spriteFrames().addSheet("icon_product.plist");
-    setTouchEnabled(true);
     setSwallowsTouches(true);
     initLayer();
     CLotteryRequests::config()->addListener(this);
@@ -200,47 +196,12 @@ void CLotteryGetTicketLayer::onContribute()
     m_picker.close();
 }
 
-void CLotteryGetTicketLayer::onClickBox()
-{
-    if (m_picker.isOpen() || m_closing)
-        return;
-    CFarmMachineBar* bar =
-        CFarmMachineBar::create(CFarmActivitySystem::config()->getActivityProductArray(), kFarmItemCellEvent);
-    bar->setPosition(m_btnBox->getPosition() + Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
-    m_spriteContainer->addChild(bar, kTopZ);
-    bar->keepInWindow(CGameConfig::autoLength(24));
-    m_picker.open(*bar);
-}
+void CLotteryGetTicketLayer::onClickBox() { openEventBar(m_btnBox->getPosition()); }
 
 void CLotteryGetTicketLayer::addProduct(int fid)
 {
     m_selectedFID = fid;
     updateLayer();
-}
-
-void CLotteryGetTicketLayer::hideTips()
-{
-    if (m_itemNode)
-        m_itemNode->hideInfo();
-    m_picker.hideTip();
-}
-
-bool CLotteryGetTicketLayer::onTouchBegan(const Touch& touch)
-{
-    // The screen covers the farm whether or not the bar is open.
-    m_picker.began(touch);
-    return true;
-}
-
-void CLotteryGetTicketLayer::onTouchMoved(const Touch& touch) { m_picker.moved(touch); }
-
-void CLotteryGetTicketLayer::onTouchEnded(const Touch& touch)
-{
-    if (!m_picker.isOpen())
-        return;
-    m_picker.ended(
-        touch, [this](Vec2 point) { return m_itemNode->isCollision(point); }, [this](int fid) { addProduct(fid); });
-    hideTips();
 }
 
 void CLotteryGetTicketLayer::openGame()
@@ -261,16 +222,8 @@ void CLotteryGetTicketLayer::openBouns()
 
 void CLotteryGetTicketLayer::hide()
 {
-    if (m_closing)
-        return;
-    m_closing = true;
     // Closing counts at once: the wheel and the list may reopen the screen while this one still fades.
-    forgetInstance();
-    hideTips();
-    m_picker.close();
-    m_spriteContainer->setVisible(false);
-    m_layerBG->runAction(sequence(fadeTo(0.2f, 0), call([this] {
-                                      unscheduleAll();
-                                      removeFromParent();
-                                  })));
+    if (!m_closing)
+        forgetInstance();
+    ProductBoard::hide();
 }

@@ -6,9 +6,9 @@
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "events/ProductBoard.h"
 #include "events/lottery/CLotteryRequests.h"
 #include "farm/products/CProductNode.h"
-#include "farm/products/ProductDrag.h"
 #include "ui/OpenInstance.h"
 
 class CFarmMachineBar;
@@ -25,8 +25,7 @@ public:
 
 /// The prize lottery's stand: goods handed in earn score, every 5000 points a ticket for the prize wheel. It offers
 /// the running collection event's goods beside the one the stand asks for, and opens the wheel and the won prizes.
-class CLotteryGetTicketLayer : public engine::Layer,
-                               public engine::SceneOwner,
+class CLotteryGetTicketLayer : public ProductBoard,
                                public CLotteryRequests::Listener,
                                public OpenInstance<CLotteryGetTicketLayer> {
 public:
@@ -39,11 +38,6 @@ public:
 
     void updateLayer();
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
-
     void onClose() { hide(); }
     void onContribute();
     void onClickBox();
@@ -53,24 +47,21 @@ public:
     int getSelectedProduct() const { return m_selectedFID; }
     MyControlStepper* getStepper() const { return m_stepper; }
     CLotteryGetTicketItemNode* getItemNode() const { return m_itemNode; }
-    CFarmMachineBar* getMachineBar() const { return m_picker.getBar(); }
     engine::ProgressTimer* getProgress() const { return m_progress; }
     engine::MenuItem* getContributeButton() const { return m_btnContribute; }
 
 private:
     void bind(engine::SceneBindings& scene) override;
+    ProductBoxNode* box() const override { return m_itemNode; }
     void initLayer();
     void updateRemainTime(float seconds = 0);
     void changeResNum();
-    void addProduct(int fid);
-    void hideTips();
+    void addProduct(int fid) override;
     void hide();
 
     /// A draw answered after the wheel closed has spent a ticket.
     void onDrawn(std::optional<int> level) override;
 
-    engine::Ref<engine::LayerColor> m_layerBG;
-    engine::Ref<engine::Sprite> m_spriteContainer;
     engine::Ref<engine::MenuItem> m_btnClose;
     engine::Ref<engine::MenuItem> m_btnContribute;
     engine::Ref<engine::MenuItem> m_btnBox;
@@ -93,6 +84,4 @@ private:
     engine::Ref<CLotteryGetTicketItemNode> m_itemNode;
     engine::Ref<MyControlStepper> m_stepper;
     engine::Ref<engine::ProgressTimer> m_progress;
-    ProductPicker m_picker;
-    bool m_closing = false;
 };

@@ -7,11 +7,9 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "events/collection/CFarmActivitySystem.h"
 #include "events/ship/CLimitedOrderPopups.h"
 #include "events/ship/CLimitedOrderSystem.h"
 #include "events/wheel/CWheelGameLayer.h"
-#include "farm/products/CFarmMachineBar.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "store/facebook/CFacebookLeaderBoardLayer.h"
 #include "ui/GameUtilsUi.h"
@@ -21,7 +19,6 @@
 #include <fmt/printf.h>
 
 #include <cmath>
-#include <limits>
 
 using namespace engine;
 using namespace engine::action;
@@ -29,7 +26,6 @@ using namespace engine::action;
 namespace {
 CLimitedOrderLayer* s_board = nullptr;
 
-constexpr int kTopZ = std::numeric_limits<int>::max();
 constexpr int kBonusActionTag = 11111;
 constexpr int kRefreshGems = 10;
 constexpr uint8_t kShadeOpacity = 156;
@@ -289,56 +285,8 @@ void CLimitedOrderLayer::onOpenWheel()
     CWheelGameLayer::showWheelLayer();
 }
 
-void CLimitedOrderLayer::onClickBox()
-{
-    if (m_picker.isOpen() || m_closing)
-        return;
-    CFarmMachineBar* bar =
-        CFarmMachineBar::create(CFarmActivitySystem::config()->getActivityProductArray(), kFarmItemCellEvent);
-    bar->setPosition(m_btnBox->getPosition() + Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
-    m_spriteContainer->addChild(bar, kTopZ);
-    bar->keepInWindow(CGameConfig::autoLength(24));
-    m_picker.open(*bar);
-}
+void CLimitedOrderLayer::onClickBox() { openEventBar(m_btnBox->getPosition()); }
 
 void CLimitedOrderLayer::addProduct(int /*fid*/) { updateLayer(); }
-
-void CLimitedOrderLayer::cleanupLayer()
-{
-    m_itemNode->hideInfo();
-    m_picker.hideTip();
-}
-
-bool CLimitedOrderLayer::onTouchBegan(const Touch& touch)
-{
-    // The screen covers the farm whether or not the bar is open.
-    m_picker.began(touch);
-    return true;
-}
-
-void CLimitedOrderLayer::onTouchMoved(const Touch& touch) { m_picker.moved(touch); }
-
-void CLimitedOrderLayer::onTouchEnded(const Touch& touch)
-{
-    if (!m_picker.isOpen())
-        return;
-    m_picker.ended(
-        touch, [this](Vec2 point) { return m_itemNode->isCollision(point); }, [this](int fid) { addProduct(fid); });
-    cleanupLayer();
-}
-
-void CLimitedOrderLayer::hide()
-{
-    if (m_closing)
-        return;
-    m_closing = true;
-    cleanupLayer();
-    m_picker.close();
-    m_spriteContainer->setVisible(false);
-    m_layerBG->runAction(sequence(fadeTo(0.2f, 0), call([this] {
-                                      unscheduleAll();
-                                      removeFromParent();
-                                  })));
-}
 
 void CLimitedOrderLayer::onClose() { hide(); }

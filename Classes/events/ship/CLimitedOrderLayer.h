@@ -7,10 +7,9 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "events/ProductBoard.h"
 #include "events/ship/ShipOrder.h"
 #include "farm/products/CProductNode.h"
-#include "farm/products/ProductDrag.h"
-#include "ui/popups/TouchBlockLayer.h"
 
 class CFarmMachineBar;
 class CFarmMachineItemCell;
@@ -27,7 +26,7 @@ public:
 /// The week's ship order: load it from the warehouse in parts, finish it with gems, or buy another. Each delivery
 /// pays prize-wheel tickets. The board shows the order it read last; one that the week's end, a purchase or another
 /// save has replaced takes no goods and no gems, and the board shows the current one instead.
-class CLimitedOrderLayer : public TouchBlockLayer, public engine::SceneOwner {
+class CLimitedOrderLayer : public ProductBoard {
 public:
     /// The live board, or a new one on the running scene; with the week's orders all done, the waiting popup instead.
     static CLimitedOrderLayer* popLayer();
@@ -42,14 +41,8 @@ public:
 
     void updateLayer();
 
-    bool onTouchBegan(const engine::Touch& touch) override;
-    void onTouchMoved(const engine::Touch& touch) override;
-    void onTouchEnded(const engine::Touch& touch) override;
-    void onTouchCancelled(const engine::Touch& touch) override { onTouchEnded(touch); }
-
     MyControlStepper* getStepper() const { return m_stepper; }
     CLimitedOrderItemNode* getItemNode() const { return m_itemNode; }
-    CFarmMachineBar* getMachineBar() const { return m_picker.getBar(); }
 
     void onClose();
     void onSubmit();
@@ -61,6 +54,7 @@ public:
 
 private:
     void bind(engine::SceneBindings& scene) override;
+    ProductBoxNode* box() const override { return m_itemNode; }
     void initLayer();
     void updateRemainTime(float seconds = 0);
     void updateBonus();
@@ -69,12 +63,8 @@ private:
     bool checkCurrentOrder();
     void completeOrder();
     void refreshOrder();
-    void addProduct(int fid);
-    void cleanupLayer();
-    void hide();
+    void addProduct(int fid) override;
 
-    engine::Ref<engine::LayerColor> m_layerBG;
-    engine::Ref<engine::Sprite> m_spriteContainer;
     engine::Ref<engine::MenuItem> m_btnClose;
     engine::Ref<engine::MenuItem> m_btnSubmit;
     engine::Ref<engine::MenuItem> m_btnBox;
@@ -94,7 +84,5 @@ private:
     engine::Ref<CLimitedOrderItemNode> m_itemNode;
     engine::Ref<MyControlStepper> m_stepper;
     engine::Ref<engine::ProgressTimer> m_progress;
-    ProductPicker m_picker;
-    bool m_closing = false;
     ShipOrder m_order;
 };

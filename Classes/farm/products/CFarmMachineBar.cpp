@@ -10,12 +10,12 @@
 #include "ui/GameUtilsUi.h"
 
 #include <algorithm>
-#include <climits>
 
 using namespace engine;
 
 namespace {
 constexpr float kEnlarged = 1.1f;
+constexpr float kArrowScale = 0.7f;
 constexpr int kCellsPerColumn = 3;
 constexpr std::string_view kSheet = "farmmachine.plist";
 constexpr Color kRed{255, 0, 0};
@@ -58,9 +58,11 @@ CFarmMachineItemCell::CFarmMachineItemCell(int kind, const Record& info) : m_inf
     const bool arrow =
         m_unlocked && (kind == kFarmItemCellMachine || (kind == kFarmItemCellEvent && m_warehouseCount > 0));
     if (arrow) {
+        // A small arrow on the cell's corner, clear of the product's disc, says that the product can be dragged.
         m_arrow = Sprite::create("farm_processmachine_dragedarrow.png");
-        m_arrow->setPosition(CGameConfig::autoPosition(20, -20));
-        addChild(m_arrow, INT_MIN);
+        m_arrow->setPosition(CGameConfig::autoPosition(34, -34));
+        m_arrow->setScale(kArrowScale);
+        addChild(m_arrow);
     }
     showItemNum();
     keepRestingScale();

@@ -353,6 +353,7 @@ void CFarmPlayerShopSale::bind(SceneBindings& scene)
     scene.member("m_layerBG", m_layerBG);
     scene.member("m_spriteContainer", m_spriteContainer);
     scene.member("m_nodeSaledCell", m_nodeSaledCell);
+    scene.member("m_spriteChooseHint", m_spriteChooseHint);
     scene.member("m_nodePage", m_nodePage);
     scene.member("m_btnMinus", m_btnMinus);
     scene.member("m_btnPlus", m_btnPlus);
@@ -450,6 +451,7 @@ void CFarmPlayerShopSale::selectCell(CFarmPlayerShopSaleCell* cell)
 {
     const int stock = CWarehouseSystem::config()->getResNumWithFID(cell->getProductFID());
     m_selectedGoods->setProductFIDOnly(cell->getProductFID());
+    m_spriteChooseHint->setVisible(false);
     m_stepper->setMinimumValue(1);
     m_stepper->setMaximumValue(std::min(stock, kMaxOnSale));
     m_stepper->setValue(std::min(static_cast<int>(std::ceil(stock / 2.0)), kMaxOnSale), true);

@@ -155,6 +155,8 @@ private:
     engine::Ref<engine::LayerColor> m_layerBG;
     engine::Ref<engine::Sprite> m_spriteContainer;
     engine::Ref<engine::Node> m_nodeSaledCell;
+    /// The empty place's hint, until a good is chosen.
+    engine::Ref<engine::Sprite> m_spriteChooseHint;
     engine::Ref<engine::Node> m_nodePage;
     engine::Ref<engine::MenuItem> m_btnMinus;
     engine::Ref<engine::MenuItem> m_btnPlus;

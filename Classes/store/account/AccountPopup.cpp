@@ -2,13 +2,13 @@
 
 #include "core/CGameConfig.h"
 #include "engine/scene/Director.h"
+#include "ui/popups/RunningScene.h"
 
 using namespace engine;
 
 void AccountPopup::show(Node* parent)
 {
-    if (!parent)
-        parent = director().getRunningScene();
+    parent = parentOrRunningScene(parent);
     if (!parent)
         return;
     appear();

@@ -7,6 +7,11 @@
 
 using namespace engine;
 
+namespace {
+/// Where the message alone stands, as a share of the frame's height.
+constexpr float kMessageHeight = 0.45f;
+} // namespace
+
 CSendingioLayer::CSendingioLayer()
 {
     load("ccb/ui_sendingio.ccbi");
@@ -32,6 +37,8 @@ void CSendingioLayer::show(Node* parent)
         _labelDesc->setText(
             CGameConfig::getLocalizedString("Signing up is not possible right now. Please try again later."));
         _btnOpen->setVisible(false);
+        // Without the button the message stands in the middle of the paper, below the ribbon.
+        _contentNode->setPositionY(_contentNode->getParent()->getContentSize().height * kMessageHeight);
     } else {
         openPage();
     }

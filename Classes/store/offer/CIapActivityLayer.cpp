@@ -7,6 +7,7 @@
 #include "store/shop/IapPacks.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFlyEffectLayer2.h"
+#include "ui/popups/RunningScene.h"
 
 #include <cmath>
 #include <numbers>
@@ -69,8 +70,7 @@ void CIapActivityLayer::bind(SceneBindings& scene)
 
 void CIapActivityLayer::show(Node* parent)
 {
-    if (!parent)
-        parent = director().getRunningScene();
+    parent = parentOrRunningScene(parent);
     if (!parent)
         return;
     initShow();

@@ -254,6 +254,27 @@ TEST_F(Lobby, ATimedOfferThatShowsCanBeTapped)
     shot("lobby_offer");
 }
 
+TEST_F(Lobby, TheChristmasEventsStandApartOnTheRail)
+{
+    // On Christmas Eve the purchase lottery, the seven-day tasks and the holiday gifts are all on.
+    setClock("2015-12-24 12:30:00");
+    enterLobby(R"({"level": "5"})");
+    const Node* rail = shown("m_spriteActivityRail");
+    ASSERT_NE(rail, nullptr);
+    const Rect frame = rail->getWorldBoundingBox();
+    std::vector<Rect> boxes;
+    for (const char* event : {"CIapLotteryActivityButton/MenuItem", "onToTaskCall", "onAttendActivity"}) {
+        const Node* icon = shown(event);
+        ASSERT_NE(icon, nullptr) << event;
+        const Rect box = icon->getWorldBoundingBox();
+        EXPECT_TRUE(frame.contains(box.origin) && frame.contains({box.right(), box.top()})) << event;
+        for (const Rect& other : boxes)
+            EXPECT_TRUE(box.intersection(other).isEmpty()) << event << " covers another event";
+        boxes.push_back(box);
+    }
+    shot("lobby_christmas");
+}
+
 TEST_F(Lobby, TheVipButtonJigglesAboutOneHome)
 {
     startRules(R"({"level": "2"})");

@@ -181,6 +181,12 @@ TEST_F(Art, ADamagedCacheIsNotShipped)
     EXPECT_EQ(draw(red).at(1, 1), kRed);
 }
 
+TEST_F(Art, AnInstalledFontIsCopiedByItsFamily)
+{
+    ASSERT_EQ(packArt("<copy font='WenQuanYi Micro Hei' to='fonts/Chinese.ttc'/>"), "");
+    EXPECT_THAT(output("fonts/Chinese.ttc").value(), testing::StartsWith("ttcf"));
+}
+
 TEST_F(Art, FaultsNameTheirPlace)
 {
     const auto picture = [](std::string_view body) {
@@ -196,6 +202,9 @@ TEST_F(Art, FaultsNameTheirPlace)
         {"<picture name='p.png' width='9' height='9' insets='5'/>", "no middle"},
         {"<picture name='p.png' width='2049' height='9'/>", "more than a texture holds"},
         {"<sheet name='s.plist' folder='a'/><sheet name='s.plist' folder='b'/>", "another part of s.plist"},
+        // No other font stands in for one that is not installed.
+        {"\n<copy font='Plowreel No Such Sans' to='f.ttf'/>", "art/a.xml:2: the font \"Plowreel No Such Sans\" is not"},
+        {"<copy from='a.ttf' font='WenQuanYi Micro Hei' to='f.ttf'/>", "from a path or from an installed font"},
     };
     for (const auto& [source, error] : cases)
         EXPECT_THAT(packArt(source), HasSubstr(error));

@@ -4,6 +4,7 @@
 #include "tools/pack/art/Drawing.h"
 #include "tools/pack/art/FontCompiler.h"
 #include "tools/pack/art/SheetCompiler.h"
+#include "tools/pack/art/SystemFont.h"
 #include "tools/pack/jobs/Packer.h"
 
 namespace pack {
@@ -17,9 +18,17 @@ void compilePictureFile(const Element& picture, Job& job)
 
 void copyFile(const Element& copy, Job& job)
 {
-    if (!job.exists(copy.get("from")))
-        fail(copy.where, "there is no file {}", copy.get("from"));
-    job.write(copy.get("to"), job.read(copy.get("from")));
+    std::string from;
+    if (copy.has("font")) {
+        from = findSystemFont(copy.get("font"));
+        if (from.empty())
+            fail(copy.where, "the font \"{}\" is not installed (scripts/setup installs it)", copy.get("font"));
+    } else {
+        from = copy.get("from");
+    }
+    if (!job.exists(from))
+        fail(copy.where, "there is no file {}", from);
+    job.write(copy.get("to"), job.read(from));
 }
 
 /// Whether the content being packed defines the element, rather than its base.

@@ -91,7 +91,9 @@ void ArtIndex::add(const Element& element)
         if (const auto [entry, isNew] = fonts.try_emplace(element.get("name"), &element); !isNew)
             fail(element.where, "{} is already defined at {}", entry->first, entry->second->where.text());
     } else if (element.name == "copy") {
-        element.allowOnly({"from", "to"});
+        element.allowOnly({"from", "font", "to"});
+        if (element.has("from") == element.has("font"))
+            fail(element.where, "a <copy> takes a file from a path or from an installed font, one of the two");
         copies.push_back(&element);
     } else {
         fail(element.where, "<{}> is not a template, <sheet>, <picture>, <font> or <copy>", element.name);
