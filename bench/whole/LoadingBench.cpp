@@ -124,14 +124,7 @@ void loadingFrames(benchmark::State& state)
     if (!openLobby(session))
         return state.SkipWithError("the lobby did not open");
 
-    // The lobby's curtain opens once a frame drawn with GL has all its pictures: a switch begun before would share
-    // the frames with the end of that one.
-    window->drawFrame();
-    for (int frame = 0; frame < kMostFrames && curtainIsUp(); ++frame) {
-        director().step();
-        session.endFrame();
-        window->drawFrame();
-    }
+    drawUntilTheCurtainOpens(session, *window);
     Frames frames;
     for (auto _ : state) {
         CGameData::data()->setSlotMachineWithFID(1);
