@@ -44,6 +44,11 @@ constexpr double kPhoneShape = 0.64;
 
 constexpr int kFarmTutorialSteps[] = {41, 42, 46, 47};
 
+/// Up to this, the pictures at one pixel a point stay sharp; a little more leaves room for a window's odd size.
+constexpr float kMostPixelsPerPointAtOneX = 1.1f;
+constexpr std::string_view kOneX = "1x";
+constexpr std::string_view kTwoX = "2x";
+
 void initScreen()
 {
     director().setAnimationInterval(kFrameInterval);
@@ -69,16 +74,34 @@ Size AppDelegate::getDesignSize(Size frame)
     return shape >= kPhoneShape ? kPhone : kWidePhone;
 }
 
-void AppDelegate::initGameResPath(std::string_view resDir, std::string_view localResDir, std::string_view language)
+std::string_view AppDelegate::getResDir(Size frame)
+{
+    // Before the host has measured its frame, nothing says that the smaller set would do.
+    if (frame.width <= 0 || frame.height <= 0)
+        return kTwoX;
+    // The window keeps the design's height, or its width when the frame is narrower than the design.
+    const Size design = getDesignSize(frame);
+    const float pixelsPerPoint = std::min(frame.width / design.width, frame.height / design.height);
+    return pixelsPerPoint <= kMostPixelsPerPointAtOneX ? kOneX : kTwoX;
+}
+
+void AppDelegate::initGameResPath(std::string_view language)
 {
     static bool Is_Init_GameResPath = false;
     if (std::exchange(Is_Init_GameResPath, true))
         return;
+    const std::string_view resDir = getResDir(director().getFrameSize());
     files().purgeCachedLookups();
-    // Downloads come first, so that they win over packaged files of the same name.
-    files().setSearchPaths({CGameConfig::getDownloadFolderPath(), std::string(resDir), std::string(localResDir),
-                            "ccb_res", "ani", "movie", "particle", "maps",
-                            fmt::format("localized/{}/{}", resDir, language)});
+    // Downloads come first, so that they win over packaged files of the same name. The set at two pixels a point has
+    // every picture, so it stays behind the smaller one.
+    std::vector<std::string> paths{CGameConfig::getDownloadFolderPath(), std::string(resDir)};
+    if (resDir != kTwoX)
+        paths.emplace_back(kTwoX);
+    paths.insert(paths.end(), {"2x_local", "ccb_res", "ani", "movie", "particle", "maps"});
+    paths.push_back(fmt::format("localized/{}/{}", resDir, language));
+    if (resDir != kTwoX)
+        paths.push_back(fmt::format("localized/{}/{}", kTwoX, language));
+    files().setSearchPaths(paths);
 }
 
 bool AppDelegate::onLaunch()

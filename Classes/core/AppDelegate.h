@@ -11,9 +11,12 @@ public:
     /// The design size whose shape suits a frame best.
     static engine::Size getDesignSize(engine::Size frame);
 
-    /// Sets the resource search paths, once in a process.
-    static void initGameResPath(std::string_view resDir = "2x", std::string_view localResDir = "2x_local",
-                                std::string_view language = "en");
+    /// The set of pictures that suits a frame: "1x" when it shows about one pixel a design point or fewer, else "2x".
+    static std::string_view getResDir(engine::Size frame);
+
+    /// Sets the resource search paths, once in a process, for the frame of that moment. The set of pictures that
+    /// `getResDir` chooses comes first, with the one at two pixels a point behind it.
+    static void initGameResPath(std::string_view language = "en");
 
     bool onLaunch() override;
     void onEnterBackground() override;

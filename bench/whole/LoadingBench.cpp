@@ -1,15 +1,13 @@
-// Frames in play while the game loads or saves. The budget: no frame over 16 ms for what the game does in it, which is
-// the whole frame less the drawing of its pictures: updates, the host's work, the draw list, decoding and uploading
-// pictures. The drawing is timed by playing the frame's GL calls again without their uploads.
+// Frames in play while the game loads or saves: no frame over 16 ms for what the game does in it, less the drawing of
+// its pictures.
 
-#include "bench/GlWindow.h"
+#include "bench/GameFrames.h"
 #include "bench/Screens.h"
 #include "bench/StartedGame.h"
 #include "casino/lobby/CLobbyLayer.h"
 #include "casino/slots/CGameLayer.h"
 #include "core/CGameData.h"
 #include "core/loading/CLoadingLayer.h"
-#include "engine/render/gl/recording/Recording.h"
 #include "engine/resources/Files.h"
 #include "engine/scene/Director.h"
 #include "farm/scene/CFarmLayer.h"
@@ -17,67 +15,32 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 
 using namespace engine;
-namespace recording = engine::gl::recording;
 
 namespace {
 
-constexpr double kBudgetMs = 16;
 constexpr double kSettlingSeconds = 1;
 constexpr int kMostFrames = 900;
 
-using Clock = std::chrono::steady_clock;
-
-double millisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Frames {
-    std::vector<double> game;    ///< The whole frame less its drawing.
-    std::vector<double> drawing; ///< The driver's.
+struct Frames : GameFrames {
     double slowestBehindCurtain = 0;
-
-    /// One frame of the game's window.
-    void run(desktop::Session& session, GlWindow& window)
-    {
-        recording::start();
-        const Clock::time_point start = Clock::now();
-        director().step();
-        session.endFrame();
-        window.drawFrame();
-        const double whole = millisecondsSince(start);
-        recording::stop();
-
-        const Clock::time_point drawingStart = Clock::now();
-        recording::replayDrawing();
-        GlWindow::finish();
-        drawing.push_back(millisecondsSince(drawingStart));
-        game.push_back(std::max(0.0, whole - drawing.back()));
-        if (behindCurtain)
-            slowestBehindCurtain = std::max(slowestBehindCurtain, game.back());
-    }
 
     /// Whether the loading screen's curtain hides the screens.
     bool behindCurtain = false;
 
+    void run(desktop::Session& session, GlWindow& window)
+    {
+        const double ms = GameFrames::run(session, window);
+        if (behindCurtain)
+            slowestBehindCurtain = std::max(slowestBehindCurtain, ms);
+    }
+
     void report(benchmark::State& state) const
     {
-        const double slowest = std::ranges::max(game);
-        state.counters["frames"] = static_cast<double>(game.size());
-        state.counters["slowest_ms"] = slowest;
-        const auto overBudget = std::ranges::count_if(game, [](double ms) { return ms > kBudgetMs; });
-        state.counters["over_16ms"] = static_cast<double>(overBudget);
         state.counters["slowest_behind_curtain_ms"] = slowestBehindCurtain;
-        state.counters["slowest_drawing_ms"] = std::ranges::max(drawing);
-        if (slowest > kBudgetMs)
-            state.SkipWithError(
-                fmt::format("over budget: a frame took {:.1f} ms, at most 16; {} of {} frames over; the "
-                            "slowest behind the closed curtain took {:.1f} ms",
-                            slowest, overBudget, game.size(), slowestBehindCurtain)
-                    .c_str());
+        GameFrames::report(state,
+                           fmt::format("; the slowest behind the closed curtain took {:.1f} ms", slowestBehindCurtain));
     }
 };
 
@@ -153,11 +116,11 @@ void savingFrames(benchmark::State& state)
     constexpr int kFramesBetweenSaves = 10;
     // The screen's pictures go to the driver first.
     window->drawFrame();
-    Frames frames;
+    GameFrames frames;
     for (auto _ : state) {
         CGameData::saveGameData();
         frames.run(session, *window);
-        Frames between;
+        GameFrames between;
         for (int frame = 1; frame < kFramesBetweenSaves; ++frame)
             between.run(session, *window);
     }

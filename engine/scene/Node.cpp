@@ -2,6 +2,7 @@
 
 #include "engine/actions/Action.h"
 #include "engine/input/TouchListener.h"
+#include "engine/render/DrawList.h"
 #include "engine/scene/Activity.h"
 
 namespace engine {
@@ -189,6 +190,16 @@ void Node::visit(DrawList& list, const DrawState& inherited)
 {
     if (m_visible)
         drawWithChildren(list, getDrawState(inherited));
+}
+
+void Node::visitClippedToBounds(DrawList& list, const DrawState& inherited)
+{
+    if (!m_visible)
+        return;
+    const DrawState state = getDrawState(inherited);
+    list.pushScissor(state.toWorld.apply(Rect{{}, getContentSize()}));
+    drawWithChildren(list, state);
+    list.popClip();
 }
 
 DrawState Node::getDrawState(const DrawState& inherited) const

@@ -224,6 +224,8 @@ protected:
     // The two halves of `visit`, for an override that puts something around the second.
     DrawState getDrawState(const DrawState& inherited) const;
     void drawWithChildren(DrawList& list, const DrawState& state);
+    /// `visit` for a node that shows nothing, of its own or of its children, outside its own rectangle.
+    void visitClippedToBounds(DrawList& list, const DrawState& inherited);
 
 private:
     friend class ClippingNode;

@@ -122,15 +122,7 @@ void ScrollView::update(float seconds)
     }
 }
 
-void ScrollView::visit(DrawList& list, const DrawState& inherited)
-{
-    if (!isVisible())
-        return;
-    const DrawState state = getDrawState(inherited);
-    list.pushScissor(state.toWorld.apply(Rect{{}, getContentSize()}));
-    drawWithChildren(list, state);
-    list.popClip();
-}
+void ScrollView::visit(DrawList& list, const DrawState& inherited) { visitClippedToBounds(list, inherited); }
 
 void ScrollView::onExit() { m_finger.reset(); }
 

@@ -45,7 +45,8 @@ int run(int argc, char** argv)
     CLI11_PARSE(commandLine, argc, argv);
 
     files().setPackageRoot(resources);
-    files().setSearchPaths({"2x", "ani", "particle", "maps", "localized/2x/en"});
+    // The window is the frame, one pixel a point, as the game's is at these sizes.
+    files().setSearchPaths({"1x", "2x", "ani", "particle", "maps", "localized/1x/en", "localized/2x/en"});
     director().setFrameSize({size[0], size[1]});
     director().setDesignSize({size[0], size[1]});
     neanim::NEAnimManager::setScaleFactor(kAnimationScale);

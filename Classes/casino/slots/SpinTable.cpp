@@ -413,15 +413,7 @@ void SpinTable::printTable()
             log::debug("{{x:{},y:{}}}={},", column, i, m_columns[column][i]->getCellType());
 }
 
-void SpinTable::visit(DrawList& list, const DrawState& inherited)
-{
-    if (!isVisible())
-        return;
-    const DrawState state = getDrawState(inherited);
-    list.pushScissor(state.toWorld.apply(Rect{{}, getContentSize()}));
-    drawWithChildren(list, state);
-    list.popClip();
-}
+void SpinTable::visit(DrawList& list, const DrawState& inherited) { visitClippedToBounds(list, inherited); }
 
 void SpinTable::showLineEffect()
 {

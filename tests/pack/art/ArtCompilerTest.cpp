@@ -72,6 +72,45 @@ TEST_F(Art, SeveralFilesFillOneSheetWithTrimmedAndNineSliceFrames)
     EXPECT_EQ(pixels.at(0, 0), kBlue) << "the edge is repeated outwards";
 }
 
+TEST_F(Art, TheTwoPixelSetHasATwinAtOnePixelAPoint)
+{
+    ASSERT_EQ(packArt(R"(<sheet name="s.plist"><picture name="dot.png" width="20" height="20">
+        <rect x="2" y="3" width="4" height="2" fill="#f00"/></picture>
+        <picture name="nine.png" width="10" height="8" insets="1 2 3 4"/></sheet>
+        <sheet name="l.plist" folder="localized/2x/en"><picture name="l.png" width="3" height="3"/></sheet>
+        <picture name="icon.png" width="4" height="4" folder="icons"/>
+        <picture name="sky.jpg" width="6" height="4" density="1"/>
+        <font name="f.fnt" size="20" characters="H"/>)"),
+              "");
+
+    // The same frames, with every measure halved; the dot keeps one clear point around it.
+    const std::string dot = lineAfter("1x/s.plist", "<key>dot.png</key>\n");
+    EXPECT_THAT(dot, HasSubstr(",{6,4}}</string><key>offset</key><string>{-6,6}<"));
+    EXPECT_THAT(dot, HasSubstr("sourceSize</key><string>{20,20}<"));
+    const std::string nine = lineAfter("1x/s.plist", "<key>nine.png</key>\n");
+    EXPECT_THAT(nine, HasSubstr(",{10,8}}"));
+    EXPECT_THAT(nine, HasSubstr("capInsets</key><string>{{1,2},{3,4}}<"));
+    EXPECT_THAT(lineAfter("2x/s.plist", "<key>nine.png</key>\n"), HasSubstr("capInsets</key><string>{{2,4},{6,8}}<"));
+
+    // Drawn anew at that density rather than thinned out: the dot's edges are sharp on its pixels.
+    using namespace std::string_literals;
+    EXPECT_EQ(output("1x/s.pvr.ccz")->substr(0, 16).substr(12), "\1\0\0\0"s);
+    int x = 0, y = 0;
+    ASSERT_EQ(std::sscanf(dot.c_str(), "<dict><key>frame</key><string>{{%d,%d}", &x, &y), 2);
+    const Bitmap sheet = texture("1x/s.pvr.ccz");
+    EXPECT_EQ(sheet.at(x, y), kClear);
+    EXPECT_EQ(sheet.at(x + 1, y + 1), kRed);
+    EXPECT_EQ(sheet.at(x + 4, y + 2), kRed);
+    EXPECT_EQ(sheet.at(x + 5, y + 3), kClear);
+
+    EXPECT_TRUE(output("localized/1x/en/l.plist"));
+    EXPECT_THAT(lineAfter("1x/f.fnt", "info "), HasSubstr(" size=20 "));
+    EXPECT_THAT(lineAfter("2x/f.fnt", "info "), HasSubstr(" size=40 "));
+    EXPECT_EQ(output("1x/sky.jpg"), output("2x/sky.jpg")) << "a picture already at one pixel a point is the same";
+    EXPECT_FALSE(std::filesystem::exists(m_options.output / "1x/icon.png"));
+    EXPECT_FALSE(std::filesystem::exists(m_options.output / "icons/1x")) << "only the two-pixel set has a twin";
+}
+
 TEST_F(Art, PictureFilesTellTheirDensity)
 {
     ASSERT_EQ(packArt(R"(<for each="kind" in="png jpg pvr.ccz"><picture name="p.{kind}" width="3" height="2">
@@ -79,6 +118,7 @@ TEST_F(Art, PictureFilesTellTheirDensity)
               "");
     using namespace std::string_literals;
     EXPECT_THAT(*output("2x/p.png"), HasSubstr("pHYs\0\0\x16\x25\0\0\x16\x25\1"s));
+    EXPECT_THAT(*output("1x/p.png"), HasSubstr("pHYs\0\0\x0b\x13\0\0\x0b\x13\1"s));
     EXPECT_THAT(*output("2x/p.jpg"), HasSubstr("JFIF\0\1\1\1\0\x90\0\x90"s));
     EXPECT_EQ(output("2x/p.pvr.ccz")->substr(0, 16), "PLTX\6\0\0\0\4\0\0\0\2\0\0\0"s);
     EXPECT_EQ(texture("2x/p.pvr.ccz").at(0, 0), 0x80800000) << "premultiplied";
@@ -163,9 +203,10 @@ TEST_F(Art, AJobThatMeasuresAPictureRunsAgainOnlyWhenTheMeasuresChange)
         write("art/a.xml", fmt::format("<art><sheet name='s.plist'><picture height='2' {}/></sheet></art>", picture));
         return pack({addArtJobs, measure});
     };
-    EXPECT_EQ(run("name='p.png' width='3'").built, 2u);
-    EXPECT_EQ(run("name='p.png' width='3' viewBox='0 0 1 1'").built, 1u);
-    EXPECT_EQ(run("name='p.png' width='4'").built, 2u);
+    // The sheet is packed at both densities.
+    EXPECT_EQ(run("name='p.png' width='3'").built, 3u);
+    EXPECT_EQ(run("name='p.png' width='3' viewBox='0 0 1 1'").built, 2u);
+    EXPECT_EQ(run("name='p.png' width='4'").built, 3u);
     EXPECT_EQ(output("measures"), "s.plist 4");
     EXPECT_EQ(run("name='q.png' width='4'").errors, std::vector<std::string>{"scene.xml:7: there is no picture p.png"});
 }

@@ -9,11 +9,16 @@
 
 namespace pack {
 namespace {
-void compilePictureFile(const Element& picture, Job& job)
+void compilePictureFile(const Element& picture, const Destination& destination, Job& job)
 {
-    const Destination destination(picture);
     const Svg svg = drawPicture(picture, destination.density, job);
     destination.writePicture(job, picture.get("name"), svg.xml, [&] { return svg.render(); });
+}
+
+/// The job for the destination that the element gives is named as the element, and those for its twins by their path.
+std::string jobName(const std::string& name, const std::vector<Destination>& all, size_t index)
+{
+    return index == 0 ? name : all[index].pathOf(name);
 }
 
 void copyFile(const Element& copy, Job& job)
@@ -53,20 +58,29 @@ void addArtJobs(Packer& packer)
             given += picture.element->toXml();
             hasOwnPart = hasOwnPart || isOwn(packer, *picture.element);
         }
-        if (hasOwnPart)
-            packer.add(name, std::bind_front(compileSheet, std::cref(sheet)), given);
+        if (!hasOwnPart)
+            continue;
+        const std::vector<Destination> all = Destination::allOf(sheet.settings);
+        for (size_t i = 0; i < all.size(); ++i)
+            packer.add(jobName(name, all, i), std::bind_front(compileSheet, std::cref(sheet), all[i]), given);
     }
 
-    const auto addJob = [&](const std::string& name, const Element& element, void (*compile)(const Element&, Job&)) {
-        if (isOwn(packer, element))
-            packer.add(name, std::bind_front(compile, std::cref(element)), element.toXml());
+    using Compile = void (*)(const Element&, const Destination&, Job&);
+    const auto addJobs = [&](const std::string& name, const Element& element, Compile compile) {
+        if (!isOwn(packer, element))
+            return;
+        const std::vector<Destination> all = Destination::allOf(element);
+        for (size_t i = 0; i < all.size(); ++i)
+            packer.add(jobName(name, all, i), std::bind_front(compile, std::cref(element), all[i]), element.toXml());
     };
     for (const auto& [name, picture] : index.files)
-        addJob(name, *picture.element, compilePictureFile);
+        addJobs(name, *picture.element, compilePictureFile);
     for (const auto& [name, font] : index.fonts)
-        addJob(name, *font, compileFont);
-    for (const Element* copy : index.copies)
-        addJob(copy->get("to"), *copy, copyFile);
+        addJobs(name, *font, compileFont);
+    for (const Element* copy : index.copies) {
+        if (isOwn(packer, *copy))
+            packer.add(copy->get("to"), std::bind_front(copyFile, std::cref(*copy)), copy->toXml());
+    }
 }
 
 } // namespace pack

@@ -14,6 +14,8 @@ class ArtIndex {
 public:
     static constexpr int kDensity = 2;
     static constexpr std::string_view kFolder = "2x";
+    /// Where the same art goes at one pixel a point.
+    static constexpr std::string_view kLowFolder = "1x";
 
     struct Picture {
         PictureInfo info;

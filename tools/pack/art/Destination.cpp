@@ -7,6 +7,19 @@ namespace pack {
 namespace {
 /// Cached files outlive the tool: raise this when the same recipe should give other bytes.
 constexpr int kEncodingVersion = 1;
+
+/// The folder with its part `from` replaced by `to`, or nothing when no part of it is `from`.
+std::optional<std::string> replacePart(const std::string& folder, std::string_view from, std::string_view to)
+{
+    std::filesystem::path twin;
+    bool replaced = false;
+    for (const std::filesystem::path& part : std::filesystem::path(folder)) {
+        const bool isFrom = !replaced && part == from;
+        twin /= isFrom ? std::filesystem::path(to) : part;
+        replaced = replaced || isFrom;
+    }
+    return replaced ? std::optional(twin.string()) : std::nullopt;
+}
 } // namespace
 
 Destination::Destination(const Element& element)
@@ -14,6 +27,14 @@ Destination::Destination(const Element& element)
 {
     if (density < 1)
         fail(element.where, "density is 1 or more pixels per point");
+}
+
+std::vector<Destination> Destination::allOf(const Element& element)
+{
+    std::vector<Destination> all{Destination(element)};
+    if (std::optional<std::string> twin = replacePart(all.front().folder, ArtIndex::kFolder, ArtIndex::kLowFolder))
+        all.emplace_back(std::move(*twin), 1);
+    return all;
 }
 
 void Destination::writePicture(Job& job, const std::string& name, std::string_view recipe,

@@ -97,11 +97,10 @@ std::vector<std::string> kerningLines(const std::vector<Character>& characters, 
 }
 } // namespace
 
-void compileFont(const Element& font, Job& job)
+void compileFont(const Element& font, const Destination& destination, Job& job)
 {
     font.allowOnly({"name", "font", "size", "fill", "outline", "ink", "depth", "shadow", "glow", "spacing",
                     "characters", "folder", "density"});
-    const Destination destination(font);
     const int density = destination.density;
     const Typeface face = Typeface::open(job, font.get("font", "title"), font.where);
     const std::vector<Character> characters = charactersOf(font);

@@ -61,9 +61,8 @@ std::string describeSheet(const std::string& frames, const std::string& texture,
 }
 } // namespace
 
-void compileSheet(const ArtIndex::Sheet& sheet, Job& job)
+void compileSheet(const ArtIndex::Sheet& sheet, const Destination& destination, Job& job)
 {
-    const Destination destination(sheet.settings);
     std::vector<Cutting> cuttings;
     std::map<std::string, size_t> cuttingOf;
     for (const auto& [name, picture] : sheet.pictures) {
