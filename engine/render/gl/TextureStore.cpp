@@ -151,8 +151,12 @@ bool TextureStore::renewPaced(const Texture& texture, long& budget)
     }
     auto found = m_copies.find(&texture);
     if (found == m_copies.end()) {
-        if (budget <= 0 || !texture.isDecoded())
+        // Making room costs the driver more than filling it, so it counts against the frame's share too; a texture
+        // larger than what is left waits for a frame of its own.
+        const long room = static_cast<long>(texture.getPixelWidth()) * texture.getPixelHeight();
+        if (budget <= 0 || (room > budget && budget < kPixelsPerFrame) || !texture.isDecoded())
             return true;
+        budget -= room;
         found = m_copies.try_emplace(&texture).first;
         Copy& copy = found->second;
         copy.original = &texture;
@@ -173,6 +177,16 @@ bool TextureStore::renewPaced(const Texture& texture, long& budget)
 void TextureStore::upload(Copy& copy, const Image& image)
 {
     copy.opaque = engine::isOpaque(image);
+    // A changed picture of the same size goes into the storage it has: making room again costs a driver as much as
+    // the copy.
+    if (copy.name != 0 && copy.width == image.width && copy.height == image.height) {
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.pixels.data());
+        return;
+    }
+    copy.width = image.width;
+    copy.height = image.height;
     copy.pixels = static_cast<long>(image.width) * image.height;
     bindForUpload(copy.name, false);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -187,6 +201,8 @@ void TextureStore::store(Copy& copy, TexturePixels pixels, bool inBands)
     const int levels = pixels.half.pixels.empty() ? 1 : kLevels;
 
     copy.opaque = pixels.opaque;
+    copy.width = pixels.full.width;
+    copy.height = pixels.full.height;
     copy.pixels = static_cast<long>(pixels.full.pixels.size() + pixels.half.pixels.size());
     bindForUpload(copy.name, levels > 1);
     for (int level = 0; level < levels; ++level) {

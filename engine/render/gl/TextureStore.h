@@ -11,8 +11,9 @@ namespace engine::gl {
 /// The textures' copies on the graphics card.
 class TextureStore {
 public:
-    /// At most this many pixels go to the card in a frame while uploads are paced. A band of rows is the smallest
-    /// share, so even the largest sheet spreads over frames that the slowest renderer draws in time.
+    /// At most this many pixels go to the card in a frame while uploads are paced, and room is made for as many; a
+    /// frame makes room for one texture at least, or sends one band of rows. So even the largest sheet spreads over
+    /// frames that the slowest renderer draws in time.
     static constexpr long kPixelsPerFrame = 1024L * 1024;
     /// Freeing a large texture takes a driver about as long as making one, so a screen left behind goes a few
     /// textures a frame, at least one, until this many pixels are freed.
@@ -40,6 +41,8 @@ private:
         unsigned name = 0;
         unsigned revision = 0;
         bool opaque = false;
+        int width = 0;
+        int height = 0;
         long pixels = 0;
         /// Until all rows are there, the copy is drawn clear.
         std::unique_ptr<Bands> bands;
