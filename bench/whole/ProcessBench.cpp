@@ -13,8 +13,6 @@
 
 namespace fs = std::filesystem;
 
-extern char** environ;
-
 namespace {
 
 constexpr double kBudgetSeconds = 0.4;
@@ -36,6 +34,7 @@ std::optional<Probe> runProbe(std::vector<std::string> words)
     const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "plowreel-bench-probe";
     words.insert(words.begin(), program.string());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -47,6 +46,7 @@ std::optional<Probe> runProbe(std::vector<std::string> words)
             variables.emplace_back(*variable);
     }
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables)
         environment.push_back(variable.data());
     environment.push_back(nullptr);

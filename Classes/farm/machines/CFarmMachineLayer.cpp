@@ -6,6 +6,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/widgets/Menu.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "farm/map/CFarmAlertInfo.h"
@@ -30,6 +31,8 @@ constexpr int kCellsPerRow = 4;
 constexpr int kMaxStars = 3;
 constexpr float kPurchaseLockSeconds = 0.3f;
 constexpr float kEnlarged = 1.1f;
+constexpr float kNamePlatePadding = 18;
+constexpr uint8_t kNamePlateOpacity = 200;
 
 Label* boldLabel(std::string_view text, float size)
 {
@@ -250,6 +253,15 @@ void CFarmMachineLayer::initLayer()
     Label* name = boldLabel(CFarmMachineSystem::config()->getFarmMachineNameWithMachineFID(m_machineFID), 36);
     name->setAnchorPoint({0, 0.5f});
     name->setPosition(Vec2{112, 115} * m);
+    // A dark plate keeps the name readable over whatever part of the farm lies behind the panel.
+    NineSliceSprite* plate = NineSliceSprite::create("kit_bar_track.png");
+    const Size text = name->getContentSize();
+    const float padding = kNamePlatePadding * m;
+    plate->setContentSize({text.width + 2 * padding, text.height + padding});
+    plate->setAnchorPoint({0, 0.5f});
+    plate->setPosition(name->getPosition() - Vec2{padding, 0});
+    plate->setOpacity(kNamePlateOpacity);
+    addChild(plate);
     addChild(name);
 }
 

@@ -81,6 +81,12 @@ void COrdersNode::setOrderIndex(int index, int productFID, int needed)
     setCountFont(m_labelHasNum, held < needed);
     m_labelHasNum->setText(GameUtils::getFormatWithValue(held));
     m_labelNeedNum->setText("/" + GameUtils::getFormatWithValue(needed));
+    // The two parts read as one count, centred under the product whatever their lengths.
+    const float gap = m_labelNeedNum->getPosition().x - m_labelHasNum->getPosition().x;
+    const float heldWidth = m_labelHasNum->getBoundingBox().size.width;
+    const float total = heldWidth + gap + m_labelNeedNum->getBoundingBox().size.width;
+    m_labelHasNum->setPositionX(heldWidth - total / 2);
+    m_labelNeedNum->setPositionX(heldWidth - total / 2 + gap);
     const std::string icon = CDataConfig::getProductIconNameWithFID(productFID);
     if (spriteFrames().find(icon))
         m_spriteIcon->setPicture(icon);

@@ -1,3 +1,4 @@
+#include "engine/widgets/Label.h"
 #include "farm/orders/COrderSystem.h"
 #include "farm/orders/COrdersLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
@@ -125,6 +126,34 @@ TEST_F(OrderBoard, TheCarTutorialNeverSendsAnUndeliveredSet)
     COrdersLayer::getInstance()->onOrderCar();
     EXPECT_EQ(save().getInt("farmcoins"), 1000);
     EXPECT_EQ(CGameGuideSystem::config()->getGameGuideStatusWithFID(27), 1);
+}
+
+TEST_F(OrderBoard, ACountStandsCentredOnItsCard)
+{
+    // Counts of very different lengths: none of 140 Wheat, and 1 of 3 Eggs.
+    COrdersLayer* board = open(R"({"level": "20", "warehouseData": {"product": {"2": "1"}},
+        "orderTaskData": {"orderCount": "2", "rewardCoins": "900", "orderData": [
+        {"orderIndex": "1", "state": "0", "Product1": "1", "ProductNum1": "140", "RewardCoins": "320"},
+        {"orderIndex": "2", "state": "0", "Product1": "2", "ProductNum1": "3", "RewardCoins": "180"}]}})");
+    ASSERT_EQ(board->getCards().size(), 2U);
+    for (const auto& card : board->getCards()) {
+        // The held and the needed amount are the card's only words.
+        std::optional<Rect> count;
+        std::vector<const Node*> open{card.get()};
+        while (!open.empty()) {
+            const Node* node = open.back();
+            open.pop_back();
+            for (const auto& child : node->getChildren())
+                open.push_back(child.get());
+            if (const auto* label = dynamic_cast<const Label*>(node); label && !label->getText().empty()) {
+                const Rect box = label->getWorldBoundingBox();
+                count = count ? count->united(box) : box;
+            }
+        }
+        ASSERT_TRUE(count.has_value());
+        EXPECT_NEAR(count->center().x, card->getWorldRect().center().x, 1)
+            << testing::PrintToString(drive::textsOf(*card));
+    }
 }
 
 TEST_F(OrderBoard, ASaveArrivingUnderTheBoardIsWhatItDelivers)
