@@ -1,5 +1,6 @@
 #include "bench/Screens.h"
 
+#include "bench/GlWindow.h"
 #include "casino/lobby/CLobbyLayer.h"
 #include "casino/slots/CGameLayer.h"
 #include "core/CDataConfig.h"
@@ -72,6 +73,22 @@ CFarmMap* openWholeFarm(desktop::Session& session)
         view->setZoomScale(view->getMinZoomScale() * 1.2f);
     }
     return map;
+}
+
+void drawUntilTheCurtainOpens(desktop::Session& session, GlWindow& window)
+{
+    const auto curtainIsUp = [] {
+        const Scene* scene = director().getRunningScene();
+        return scene && std::ranges::any_of(scene->getChildren(), [](const Ref<Node>& child) {
+                   return dynamic_cast<const CLoadingLayer*>(child.get()) != nullptr;
+               });
+    };
+    window.drawFrame();
+    for (int frame = 0; frame < kMostLoadingFrames && curtainIsUp(); ++frame) {
+        director().step();
+        session.endFrame();
+        window.drawFrame();
+    }
 }
 
 void panFarm(CFarmMap& map)

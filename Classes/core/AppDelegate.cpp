@@ -30,6 +30,8 @@ namespace {
 constexpr int kDocumentVersion = 1;
 constexpr double kFrameInterval = 1.0 / 60;
 constexpr float kAttributionDelay = 30;
+/// The first screen has no use for the sounds that are decoded ahead, and the start should not wait for them.
+constexpr float kEffectsDelay = 1;
 
 /// Animations are authored at twice the design size.
 constexpr float kAnimationScale = 0.5f;
@@ -112,7 +114,6 @@ bool AppDelegate::onLaunch()
     initGameResPath();
     initScreen();
     CLocalizedSystem::config()->setLocalLanguage("en");
-    CGameConfig::preloadAllEffectFile();
 
     // Asking for these loads the tables and the player's state, and starts the systems' clocks.
     CDataConfig::config();
@@ -142,6 +143,8 @@ void AppDelegate::startGame()
     CFarmMachineSystem::config()->scheduleForCompleteProducts();
     CGameConfig::onGameBecomeActivity();
     scheduler().schedule(&m_gleanor, &GleanorCustom::appsFlyerLogin, Timing::once(kAttributionDelay));
+    scheduler().schedule(this, "preloadEffects", Timing::once(kEffectsDelay),
+                         [] { CGameConfig::preloadAllEffectFile(); });
     CGhostActivity::config()->startTimer();
 }
 

@@ -44,7 +44,7 @@ constexpr std::string_view kKeysOfEverySave[] = {"coins", "level"};
 
 std::string keepAside(std::string_view kind, std::string_view text)
 {
-    const std::string name = fmt::format("{}-save-{}.txt", kind, CGameConfig::getCurrentTime());
+    std::string name = fmt::format("{}-save-{}.txt", kind, CGameConfig::getCurrentTime());
     SNSFunction_writeToDocumentsFile(name, text);
     return name;
 }

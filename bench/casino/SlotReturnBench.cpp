@@ -31,6 +31,8 @@ void SlotReturn(benchmark::State& state)
 
     const SlotSimulator::Tally& tally = simulator.tally();
     const double payback = percent(tally.won, tally.staked);
+    // Written so that a return that is not a number is out of bounds too.
+    const bool withinBounds = payback >= kLowestReturn && payback <= kHighestReturn;
     state.SetLabel(CDataConfig::config()->getMachineNameWithFID(fid));
     state.counters["return%"] = payback;
     state.counters["from_lines%"] = percent(tally.wonOnLines, tally.staked);
@@ -41,7 +43,7 @@ void SlotReturn(benchmark::State& state)
 
     if (tally.longestCascade >= SlotSimulator::kEndlessCascade)
         state.SkipWithError("a cascade did not end");
-    else if (!(payback >= kLowestReturn && payback <= kHighestReturn))
+    else if (!withinBounds)
         state.SkipWithError(fmt::format("returns {:.1f} %", payback).c_str());
 }
 BENCHMARK(SlotReturn)->DenseRange(1, kMachines)->Iterations(kSpins);

@@ -2,9 +2,8 @@
 // memory it holds.
 //
 //   plowreel-bench-probe start HOME [SAVE]   starts the game as its program does, on the profile in HOME, draws its
-//   frames
-//                                      until the first that takes a touch, and ends there. SAVE, a file, takes the
-//                                      place of the stored save.
+//                                      frames until the first that takes a touch, says "takes touches" and ends
+//                                      there. SAVE, a file, takes the place of the stored save.
 //   plowreel-bench-probe tour HOME           starts, then visits the lobby, a slot machine, the farm and the town
 //   plowreel-bench-probe window              only opens the window and draws an empty frame
 //
@@ -33,6 +32,7 @@ namespace {
 
 constexpr int kMostFrames = 900;
 constexpr int kSettlingFrames = 60;
+constexpr std::string_view kTakesTouches = "takes touches";
 
 Node* firstScreen()
 {
@@ -119,6 +119,9 @@ int startToFirstTouch(const char* home, const char* save)
     const std::optional<Game> game = start(home, save);
     if (!game || !game->runUntil(firstScreen))
         return EXIT_FAILURE;
+    // The start ends here; what follows, and the process's own end, are not the player's wait.
+    fmt::print("{}\n", kTakesTouches);
+    std::fflush(stdout);
     // A save handed over must be stored before the next start reads the profile.
     if (save)
         game->session->quit();

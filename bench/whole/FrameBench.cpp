@@ -83,8 +83,8 @@ void measureFrames(benchmark::State& state, desktop::Session& session, const std
     GlWindow* window = GlWindow::open();
     if (!window)
         return state.SkipWithError("there is no OpenGL");
-    // A first frame uploads the screen's textures.
-    window->drawFrame();
+    // The first frames put the screen's textures on the card.
+    drawUntilTheCurtainOpens(session, *window);
     if (!replayDrawsTheSame(session, *window))
         return state.SkipWithError("the recorded GL calls draw another picture");
 

@@ -87,7 +87,7 @@ void loadingFrames(benchmark::State& state)
     if (!openLobby(session))
         return state.SkipWithError("the lobby did not open");
 
-    window->drawFrame();
+    drawUntilTheCurtainOpens(session, *window);
     Frames frames;
     for (auto _ : state) {
         CGameData::data()->setSlotMachineWithFID(1);

@@ -13,8 +13,6 @@
 
 namespace fs = std::filesystem;
 
-extern char** environ;
-
 namespace {
 
 constexpr double kBudgetSeconds = 0.4;
@@ -27,8 +25,15 @@ fs::path makeFolder()
 
 struct Probe {
     double seconds = 0;
+    /// When the first line of its output came, from the start.
+    double firstLineSeconds = 0;
     std::string output;
 };
+
+double secondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 /// Runs plowreel-bench-probe with these arguments. Nothing when it failed.
 std::optional<Probe> runProbe(std::vector<std::string> words)
@@ -36,6 +41,7 @@ std::optional<Probe> runProbe(std::vector<std::string> words)
     const fs::path program = fs::canonical("/proc/self/exe").parent_path() / "plowreel-bench-probe";
     words.insert(words.begin(), program.string());
     std::vector<char*> arguments;
+    arguments.reserve(words.size() + 1);
     for (std::string& word : words)
         arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -47,6 +53,7 @@ std::optional<Probe> runProbe(std::vector<std::string> words)
             variables.emplace_back(*variable);
     }
     std::vector<char*> environment;
+    environment.reserve(variables.size() + 1);
     for (std::string& variable : variables)
         environment.push_back(variable.data());
     environment.push_back(nullptr);
@@ -66,49 +73,68 @@ std::optional<Probe> runProbe(std::vector<std::string> words)
     close(ends[1]);
     Probe probe;
     std::array<char, 256> buffer{};
-    for (ssize_t got = 0; spawned == 0 && (got = read(ends[0], buffer.data(), buffer.size())) > 0;)
+    for (ssize_t got = 0; spawned == 0 && (got = read(ends[0], buffer.data(), buffer.size())) > 0;) {
+        const bool hadLine = probe.output.find('\n') != std::string::npos;
         probe.output.append(buffer.data(), static_cast<size_t>(got));
+        if (!hadLine && probe.output.find('\n') != std::string::npos)
+            probe.firstLineSeconds = secondsSince(start);
+    }
     close(ends[0]);
     int status = 0;
     if (spawned != 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
-    probe.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    probe.seconds = secondsSince(start);
     return probe;
 }
 
-/// Seconds from the start of the process to its end, or none when it failed.
-std::optional<double> timeStart(const fs::path& home, const std::string& save = {})
+struct Start {
+    /// From the start of the process to its first frame that takes a touch.
+    double seconds = 0;
+    /// To the end of the process, which lets go of all it holds.
+    double toExit = 0;
+};
+
+/// None when the game failed, or ended without saying it took touches.
+std::optional<Start> timeStart(const fs::path& home, const std::string& save = {})
 {
     std::vector<std::string> words{"start", home.string()};
     if (!save.empty())
         words.push_back(save);
     const std::optional<Probe> probe = runProbe(words);
-    return probe ? std::optional(probe->seconds) : std::nullopt;
+    if (!probe || !probe->output.starts_with("takes touches\n"))
+        return std::nullopt;
+    return Start{probe->firstLineSeconds, probe->seconds};
 }
 
-void report(benchmark::State& state, std::vector<double> seconds)
+void report(benchmark::State& state, std::vector<Start> starts)
 {
-    std::ranges::sort(seconds);
-    const double median = seconds[seconds.size() / 2];
+    std::ranges::sort(starts, {}, &Start::toExit);
+    const double toExit = starts[starts.size() / 2].toExit;
+    state.counters["median_to_exit_s"] = toExit;
+    std::ranges::sort(starts, {}, &Start::seconds);
+    const double median = starts[starts.size() / 2].seconds;
     state.counters["median_s"] = median;
-    state.counters["slowest_s"] = seconds.back();
-    state.counters["fastest_s"] = seconds.front();
+    state.counters["slowest_s"] = starts.back().seconds;
+    state.counters["fastest_s"] = starts.front().seconds;
     if (median > kBudgetSeconds)
-        state.SkipWithError(fmt::format("over budget: the median start took {:.3f} s, at most 0.4", median).c_str());
+        state.SkipWithError(fmt::format("over budget: the median start took {:.3f} s, at most 0.4 ({:.3f} s to the "
+                                        "process's end)",
+                                        median, toExit)
+                                .c_str());
 }
 
 void startNew(benchmark::State& state)
 {
-    std::vector<double> seconds;
+    std::vector<Start> starts;
     for (auto _ : state) {
         const fs::path home = makeFolder();
-        const std::optional<double> spent = timeStart(home);
+        const std::optional<Start> start = timeStart(home);
         fs::remove_all(home);
-        if (!spent)
+        if (!start)
             return state.SkipWithError("the game did not start");
-        seconds.push_back(*spent);
+        starts.push_back(*start);
     }
-    report(state, seconds);
+    report(state, starts);
 }
 
 void startLate(benchmark::State& state)
@@ -117,15 +143,15 @@ void startLate(benchmark::State& state)
     // The first start stores the save in the profile; the measured ones read it there, as the player's do.
     if (!timeStart(home, PLOWREEL_TEST_SAVES "/late.json"))
         return state.SkipWithError("the game did not start");
-    std::vector<double> seconds;
+    std::vector<Start> starts;
     for (auto _ : state) {
-        const std::optional<double> spent = timeStart(home);
-        if (!spent)
+        const std::optional<Start> start = timeStart(home);
+        if (!start)
             return state.SkipWithError("the game did not start");
-        seconds.push_back(*spent);
+        starts.push_back(*start);
     }
     fs::remove_all(home);
-    report(state, seconds);
+    report(state, starts);
 }
 
 constexpr double kMemoryBudgetMb = 150;

@@ -55,8 +55,8 @@ void releaseFrameObjects()
 {
     auto& [kept, leaving] = immortal<FrameObjects>();
     // A destructor may keep further objects; they go in the same frame.
+    // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses track of the immortal's pointer.
     while (!kept.empty()) {
-        // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage): the analyser loses track of the immortal's pointer.
         leaving.swap(kept);
         leaving.clear();
     }

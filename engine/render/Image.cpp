@@ -162,6 +162,32 @@ std::optional<Image> readImage(std::string_view file)
     return image;
 }
 
+Image halveImage(const Image& image)
+{
+    Image half(
+        {.width = std::max(image.width / 2, 1), .height = std::max(image.height / 2, 1), .density = image.density});
+    // A picture one pixel wide or high keeps that pixel, and means only along the other side.
+    const int right = std::min(image.width - 1, 1);
+    const int below = std::min(image.height - 1, 1);
+    for (int y = 0; y < half.height; ++y) {
+        const Pixel* top = &image.at(0, y * 2);
+        const Pixel* bottom = &image.at(0, y * 2 + below);
+        for (int x = 0; x < half.width; ++x, top += 2, bottom += 2) {
+            const auto mean = [&](uint8_t Pixel::*channel) {
+                const int sum = top[0].*channel + top[right].*channel + bottom[0].*channel + bottom[right].*channel;
+                return static_cast<uint8_t>((sum + 2) / 4);
+            };
+            half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+        }
+    }
+    return half;
+}
+
+bool isOpaque(const Image& image)
+{
+    return std::ranges::all_of(image.pixels, [](Pixel pixel) { return pixel.a == kOpaque; });
+}
+
 bool writePng(const Image& image, const std::string& path)
 {
     const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(image.pixels.data()), image.width,

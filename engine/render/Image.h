@@ -49,6 +49,12 @@ std::optional<Image> readImage(std::string_view file);
 /// Quietly, and on any thread.
 std::optional<Image> decodeImage(std::string_view bytes);
 
+/// Half as wide and as high, rounded down, each pixel the mean of the two by two it stands for: the copy that a
+/// renderer samples where a picture is drawn small. An odd last row or column is left out.
+Image halveImage(const Image& image);
+
+bool isOpaque(const Image& image);
+
 /// For an opaque image. Answers whether the file was written.
 bool writePng(const Image& image, const std::string& path);
 

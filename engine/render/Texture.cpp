@@ -3,23 +3,35 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/resources/Files.h"
 
+#include <atomic>
 #include <future>
 
 namespace engine {
 
 namespace {
 
-std::optional<Image> decodeFile(const std::string& path)
+std::atomic<bool> makingHalfSizes = true;
+
+std::optional<TexturePixels> decodeFile(const std::string& path, bool withHalfSize)
 {
     const auto bytes = readFile(path);
-    return bytes ? decodeImage(*bytes) : std::nullopt;
+    std::optional<Image> image = bytes ? decodeImage(*bytes) : std::nullopt;
+    if (!image)
+        return std::nullopt;
+    TexturePixels pixels{.full = std::move(*image)};
+    pixels.opaque = isOpaque(pixels.full);
+    if (withHalfSize && !pixels.opaque && std::max(pixels.full.width, pixels.full.height) > 1)
+        pixels.half = halveImage(pixels.full);
+    return pixels;
 }
 
 } // namespace
 
 struct Texture::Decoding {
-    std::future<std::optional<Image>> pixels;
+    std::future<std::optional<TexturePixels>> pixels;
 };
+
+void Texture::setMakingHalfSizes(bool making) { makingHalfSizes = making; }
 
 Texture::Texture(std::string path, const ImageFormat& format) : m_path(std::move(path)), m_format(format) {}
 
@@ -34,7 +46,7 @@ void Texture::startDecoding() const
     if (m_decoding || m_path.empty())
         return;
     const auto launch = m_format.width * m_format.height > kFewPixels ? std::launch::async : std::launch::deferred;
-    m_decoding = std::make_unique<Decoding>(std::async(launch, decodeFile, m_path));
+    m_decoding = std::make_unique<Decoding>(std::async(launch, decodeFile, m_path, makingHalfSizes.load()));
 }
 
 void Texture::dropDecoding() const { m_decoding.reset(); }
@@ -46,12 +58,13 @@ bool Texture::isDecoded() const
     return m_decoding && m_decoding->pixels.wait_for(0s) != std::future_status::timeout;
 }
 
-std::optional<Image> Texture::takeDecodedImage() const
+std::optional<TexturePixels> Texture::takeDecodedPixels() const
 {
-    std::optional<Image> image = m_decoding ? std::exchange(m_decoding, nullptr)->pixels.get() : decodeFile(m_path);
-    if (!image)
+    std::optional<TexturePixels> pixels =
+        m_decoding ? std::exchange(m_decoding, nullptr)->pixels.get() : decodeFile(m_path, makingHalfSizes);
+    if (!pixels)
         diagnostics::reportBadResource(m_path, "its pixels are damaged or gone");
-    return image;
+    return pixels;
 }
 
 } // namespace engine

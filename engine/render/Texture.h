@@ -8,6 +8,14 @@
 
 namespace engine {
 
+/// A picture's pixels as they go to the graphics card, worked out away from the thread that draws.
+struct TexturePixels {
+    Image full = Image();
+    /// Empty for an opaque picture: a backdrop, large and never shown small.
+    Image half = Image();
+    bool opaque = false;
+};
+
 /// A picture that quads are cut from. One from a file (see `TextureCache`) knows only its format: its pixels are
 /// decoded when a renderer first draws it, and live on the graphics card until the texture is destroyed.
 class Texture : public Object {
@@ -42,14 +50,20 @@ public:
 
     // For a texture from a file.
 
-    /// Decodes the pixels on another thread, where they are many enough to be worth it.
+    /// Decodes the pixels on another thread, where they are many enough to be worth it, and makes their half size
+    /// there unless `setMakingHalfSizes` was turned off.
     void startDecoding() const;
     void dropDecoding() const;
+    /// Whether pixels were asked for and not yet taken.
+    bool isDecoding() const { return m_decoding != nullptr; }
     /// Whether taking the pixels would not wait on another thread.
     bool isDecoded() const;
 
     /// Waits for them if need be, and does not keep them. Nothing, and a report, when the file turns out damaged.
-    std::optional<Image> takeDecodedImage() const;
+    std::optional<TexturePixels> takeDecodedPixels() const;
+
+    /// For a renderer that cannot sample a half size.
+    static void setMakingHalfSizes(bool making);
 
 private:
     struct Decoding;

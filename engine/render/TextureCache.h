@@ -17,6 +17,13 @@ public:
     bool contains(std::string_view file) const;
     void removeUnused();
 
+    template <class Function>
+    void forEach(Function function) const
+    {
+        for (const auto& [path, texture] : m_byPath)
+            function(*texture);
+    }
+
     /// While on, each new texture starts decoding at once, so that it is ready by the time it is drawn. It is off
     /// until there is a window, as a game that is not drawn needs no pixels.
     void setDecodingAhead(bool ahead);
@@ -25,8 +32,10 @@ public:
     /// Drops the pixels decoded ahead for textures not drawn yet; they are decoded again when they are.
     void dropDecodedAhead();
 
-    /// While on, a renderer puts only a few new textures from files on the card in a frame, and only those whose
-    /// pixels are decoded; the others are drawn clear until they are in. For a screen coming in behind a curtain.
+    /// While on, a renderer puts the pixels of new textures from files on the card a few rows at a time, a bounded
+    /// number a frame, once they are decoded; a texture is drawn clear until all of it is in. Those decoding ahead
+    /// that no frame draws yet go too, so that a popup that opens after the curtain finds its sheet there. For a
+    /// screen coming in behind a curtain.
     void setUploadsPaced(bool paced) { m_uploadsPaced = paced; }
     bool areUploadsPaced() const { return m_uploadsPaced; }
 

@@ -9,6 +9,7 @@
 #include "events/collection/CFarmActivitySystem.h"
 #include "events/collection/CFarmBuildingActivityNPC.h"
 #include "farm/map/CFarmMap.h"
+#include "farm/products/CFarmMachineBar.h"
 #include "farm/scene/CFarmLayer.h"
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/game/PlayTest.h"
@@ -159,6 +160,26 @@ TEST_F(CollectionScreen, DraggingAGoodFromThePickerPutsItInTheBox)
     EXPECT_EQ(screen->getChosenProduct(), kBread);
     EXPECT_EQ(stepper().getValue(), 30);
     EXPECT_EQ(screen->getMachineBar(), nullptr);
+}
+
+TEST_F(CollectionScreen, ThePickersCellsStayInTheWindow)
+{
+    openWithBread(0, 30);
+    screen->addProduct(-1);
+    ASSERT_TRUE(play("tap onClickBox \n wait 0.3"));
+    const CFarmMachineBar* bar = screen->getMachineBar();
+    ASSERT_NE(bar, nullptr);
+    // The top row of cells rises above the bar's wood; neither may leave the window.
+    const Rect window{{0, 0}, director().getWindowSize()};
+    int pictures = 0;
+    for (const auto& child : bar->getChildren())
+        if (dynamic_cast<const Sprite*>(child.get())) {
+            const Rect box = child->getWorldBoundingBox();
+            EXPECT_TRUE(window.contains(box.origin) && window.contains({box.right(), box.top()}))
+                << box.left() << "," << box.bottom() << " to " << box.right() << "," << box.top();
+            ++pictures;
+        }
+    EXPECT_GT(pictures, 2);
 }
 
 class ActivityStand : public PlayTest {

@@ -19,6 +19,7 @@ protected:
         startGameWithoutTutorial(fmt::format(R"({{"iapLotteryActivityData": {{"gameTickets": "{}"}}}})", gameTickets));
         setClock("2015-12-25 12:00:00");
         std::vector<std::vector<Reward>> rewards;
+        rewards.reserve(odds.size());
         for (int row = 0; row < static_cast<int>(odds.size()); ++row)
             rewards.push_back({{kResTypeGems, row + 1}});
         lottery().setGameDataArray(std::move(odds));

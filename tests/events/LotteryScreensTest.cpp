@@ -257,12 +257,12 @@ TEST_F(LotteryScreens, ADeleteRemovesWithoutPayingUnlessAnExchangeWasTried)
 {
     startLottery({});
     const int64_t chips = CGameData::data()->getCoins();
-    CLotteyInfoLayer* detail = CLotteyInfoLayer::showInfoLayer(kChips);
+    CLotteyInfoLayer::showInfoLayer(kChips);
     ASSERT_TRUE(play("wait 1.2 \n tap onDelete \n wait 0.5 \n tap onConfirm"));
     natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
     EXPECT_EQ(CGameData::data()->getCoins(), chips);
 
-    detail = CLotteyInfoLayer::showInfoLayer(kChips);
+    CLotteyInfoLayer* detail = CLotteyInfoLayer::showInfoLayer(kChips);
     detail->onExtchange();
     natives::removeLotteryAwardFailedNative({});
     ASSERT_TRUE(play("wait 1.2 \n tap onDelete \n wait 0.5 \n tap onConfirm"));

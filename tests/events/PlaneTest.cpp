@@ -24,12 +24,13 @@ TEST_F(Plane, PeriodsKeepToTheirTimetableWhileThePlayerIsAway)
     int periods = 0;
     for (auto [hoursAfterEnd, hoursToNext] : {std::pair{0, 4}, {36, 2}, {40, -2}, {34 * 500 + 1, 3}}) {
         const PlaneOrder oldOrder = plane().getOrders().at(0);
-        const int64_t comeback = plane().getEndOrdersTime() + hoursAfterEnd * kSecondsPerHour;
+        const int64_t comeback = plane().getEndOrdersTime() + static_cast<int64_t>(hoursAfterEnd) * kSecondsPerHour;
         plane().setIsArrived(1);
         moveTo(comeback);
         tick();
         EXPECT_EQ(ends, ++periods);
-        EXPECT_EQ(plane().getBeginOrdersTime(), comeback + hoursToNext * kSecondsPerHour) << hoursAfterEnd;
+        EXPECT_EQ(plane().getBeginOrdersTime(), comeback + static_cast<int64_t>(hoursToNext) * kSecondsPerHour)
+            << hoursAfterEnd;
         EXPECT_EQ(plane().getEndOrdersTime() - plane().getBeginOrdersTime(), 108000);
         EXPECT_FALSE(plane().isArrived());
         EXPECT_FALSE(plane().isCurrentOrder(oldOrder));

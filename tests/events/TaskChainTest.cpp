@@ -32,7 +32,7 @@ protected:
 
     void moveToDay(int day, int seconds = 1)
     {
-        moveTo(chain().getFirstPopTime() + (day - 1) * kSecondsPerDay + seconds);
+        moveTo(chain().getFirstPopTime() + static_cast<int64_t>(day - 1) * kSecondsPerDay + seconds);
     }
 };
 

@@ -36,6 +36,7 @@ jint PROBE(call)(JNIEnv*, jclass, jint index, jboolean nullTexts, jint times)
 {
     const HostMethod& method = *HostMethod::all()[index];
     std::vector<HostValue> arguments;
+    arguments.reserve(method.signature.parameters.size());
     for (const HostType type : method.signature.parameters)
         arguments.push_back(nullTexts && type == HostType::Text ? HostValue() : sampleOf(type));
 

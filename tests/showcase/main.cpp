@@ -4,7 +4,11 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int argc, char** argv)
+#include <cstdio>
+
+namespace {
+
+int run(int argc, char** argv)
 {
     constexpr engine::Size kDesignSize{1136, 640};
 
@@ -21,4 +25,19 @@ int main(int argc, char** argv)
     Showcase::run();
     window->run();
     return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // An error that nothing else caught ends the run with its reason, not with an abort.
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "plowreel-showcase: %s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "plowreel-showcase: an unknown error\n");
+    }
+    return EXIT_FAILURE;
 }

@@ -68,6 +68,7 @@ const PaidPath kPaths[] = {
                  "expect save iapActivityData/boughtIapActivityFID == 20270310"},
     {.name = "VipRewards",
      .steps = {"wait 3 \n tap onAddCoins \n await shown CIapLayer \n wait 1 \n tap onSelectBuy@2 \n answer 1",
+               // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): this one step runs on over two lines.
                "await shown CIapWheelSpinLayer \n wait 1 \n tap CIapWheelSpinLayer/onClose \n"
                "await gone CIapWheelSpinLayer \n wait 1 \n tap onVip \n await shown CVipLayer \n wait 1",
                "tap m_spr_LevelUpReward", "tap m_spr_LevelUpReward", "tap m_spr_DailyBonusIcon"},

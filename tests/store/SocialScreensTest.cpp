@@ -89,6 +89,7 @@ protected:
 std::vector<std::string> describe(const std::vector<Record>& list)
 {
     std::vector<std::string> rows;
+    rows.reserve(list.size());
     for (const Record& row : list)
         rows.push_back(
             fmt::format("{} {}->{}", row.getString("id"), row.getString("currank"), row.getString("changedrank")));

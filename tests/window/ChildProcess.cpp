@@ -10,8 +10,6 @@
 #include <map>
 #include <thread>
 
-extern char** environ;
-
 namespace {
 
 constexpr std::chrono::milliseconds kPollInterval{10};
@@ -27,6 +25,7 @@ std::vector<std::string> mergeEnvironment(const std::vector<std::string>& over)
     for (const std::string& entry : over)
         add(entry);
     std::vector<std::string> merged;
+    merged.reserve(variables.size());
     for (const auto& [name, entry] : variables)
         merged.push_back(entry);
     return merged;
@@ -35,6 +34,7 @@ std::vector<std::string> mergeEnvironment(const std::vector<std::string>& over)
 std::vector<char*> pointersTo(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts)
         pointers.push_back(text.data());
     pointers.push_back(nullptr);

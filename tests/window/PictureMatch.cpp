@@ -1,5 +1,7 @@
 #include "tests/window/PictureMatch.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -58,7 +60,9 @@ float measureZoom(const Image& before, const Image& after, Vec2 centre, float ra
 
     float best = 1;
     double bestError = std::numeric_limits<double>::max();
-    for (float zoom = kSmallestZoom; zoom <= kLargestZoom; zoom *= kZoomStep) {
+    const auto steps = static_cast<int>(std::log(kLargestZoom / kSmallestZoom) / std::log(kZoomStep));
+    for (int step = 0; step <= steps; ++step) {
+        const float zoom = kSmallestZoom * std::pow(kZoomStep, static_cast<float>(step));
         int64_t error = 0;
         int64_t count = 0;
         for (const Vec2 offset : offsets) {

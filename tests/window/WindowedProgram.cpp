@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* kScreen = "2048x1536x24";
+constexpr const char* kLeakOptions = "LSAN_OPTIONS=suppressions=" PLOWREEL_LEAK_SUPPRESSIONS;
 constexpr auto kPollInterval = 20ms;
 /// About a frame, so that the game sees each step of a slow drag on its own.
 constexpr auto kStepInterval = 16ms;
@@ -37,11 +38,11 @@ std::unique_ptr<WindowedProgram> WindowedProgram::start(const std::filesystem::p
 
     std::vector<std::string> command{program.string()};
     command.insert(command.end(), arguments.begin(), arguments.end());
-    session->m_program = std::make_unique<ChildProcess>(ChildProcess::Options{
-        .arguments = command,
-        .environment = {"DISPLAY=" + session->m_displayName, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                        "WAYLAND_DISPLAY=", "LSAN_OPTIONS=suppressions=" PLOWREEL_LEAK_SUPPRESSIONS},
-        .output = session->m_folder.path() / "output.txt"});
+    session->m_program = std::make_unique<ChildProcess>(
+        ChildProcess::Options{.arguments = command,
+                              .environment = {"DISPLAY=" + session->m_displayName, "SDL_VIDEODRIVER=x11",
+                                              "SDL_AUDIODRIVER=dummy", "WAYLAND_DISPLAY=", kLeakOptions},
+                              .output = session->m_folder.path() / "output.txt"});
     if (!session->m_program->isStarted()) {
         problem = "cannot start " + program.string();
         return nullptr;

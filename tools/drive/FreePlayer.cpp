@@ -26,6 +26,7 @@
 #include "ui/popups/ScaleInLayer.h"
 
 #include <ostream>
+#include <ranges>
 #include <sstream>
 
 using namespace engine;
@@ -392,9 +393,9 @@ void FreePlayer::actInLobby()
     CRoomLayer* chosen = needed ? needed : playable.back();
     if (++m_lobbyVisits > kVisitsToReachATile) {
         // The chosen tile cannot be brought into view: the newest one that can.
-        for (auto room = playable.rbegin(); room != playable.rend(); ++room) {
-            if (findShown(fmt::format("CRoomLayer@{}/onPlay", (*room)->getTag()))) {
-                chosen = *room;
+        for (CRoomLayer* room : std::views::reverse(playable)) {
+            if (findShown(fmt::format("CRoomLayer@{}/onPlay", room->getTag()))) {
+                chosen = room;
                 break;
             }
         }

@@ -177,6 +177,7 @@ CFarmMachineBar::CFarmMachineBar(const std::vector<Record>& products, int kind)
         Sprite* cellBackground = Sprite::create("cellbg_big.png");
         cellBackground->setPosition(place);
         addChild(cellBackground);
+        m_overhang = std::max(m_overhang, cellBackground->getBoundingBox().top());
 
         CFarmMachineItemCell* cell = CFarmMachineItemCell::create(kind, products[i]);
         cell->setPosition(place);

@@ -160,9 +160,31 @@ TEST_F(Caches, PixelsDecodedAheadAreHandedOverAndNotKept)
     textures().setDecodingAhead(true);
     const Texture* texture = textures().load("big.png");
 
-    EXPECT_EQ(texture->takeDecodedImage().value().pixels, picture.pixels);
+    EXPECT_EQ(texture->takeDecodedPixels().value().full.pixels, picture.pixels);
 
     std::filesystem::remove(path);
-    EXPECT_FALSE(texture->takeDecodedImage());
+    EXPECT_FALSE(texture->takeDecodedPixels());
     EXPECT_THAT(m_log.text(), HasSubstr("big.png"));
+}
+
+TEST(HalfSizes, EachPixelIsTheMeanOfTheTwoByTwoItStandsFor)
+{
+    // Premultiplied: a mean of red and clear is a fainter, darker red, as the card would blend them.
+    Image picture({.width = 4, .height = 2});
+    picture.pixels = {{0, 0, 0, 0},     {255, 0, 0, 255}, {10, 20, 30, 40}, {10, 20, 30, 40},
+                      {255, 0, 0, 255}, {255, 0, 0, 255}, {10, 20, 30, 40}, {12, 22, 32, 44}};
+    const Image half = halveImage(picture);
+    EXPECT_EQ(std::pair(half.width, half.height), std::pair(2, 1));
+    EXPECT_THAT(half.pixels, testing::ElementsAre(Pixel{191, 0, 0, 191}, Pixel{11, 21, 31, 41}));
+
+    // An odd last row or column is left out, and a side of one pixel stays one.
+    Image odd({.width = 3, .height = 3});
+    std::ranges::fill(odd.pixels, Pixel{90, 90, 90, 90});
+    odd.at(0, 0) = {10, 10, 10, 10};
+    EXPECT_THAT(halveImage(odd).pixels, testing::ElementsAre(Pixel{70, 70, 70, 70}));
+    Image column({.width = 1, .height = 4});
+    column.pixels = {{0, 0, 0, 0}, {200, 0, 0, 200}, {0, 100, 0, 100}, {0, 100, 0, 100}};
+    const Image halfColumn = halveImage(column);
+    EXPECT_EQ(std::pair(halfColumn.width, halfColumn.height), std::pair(1, 2));
+    EXPECT_THAT(halfColumn.pixels, testing::ElementsAre(Pixel{100, 0, 0, 100}, Pixel{0, 100, 0, 100}));
 }

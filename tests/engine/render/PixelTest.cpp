@@ -293,3 +293,94 @@ TEST_F(Pixels, PacedUploadsBringLargePicturesInAFewAFrameAndDrawTheRestClear)
     ASSERT_NE(firstShown, frames.end());
     EXPECT_THAT(*firstShown, testing::AnyOf(Rows{"R.B"}, Rows{".GB"})) << "one large picture a frame";
 }
+
+namespace {
+
+/// A picture of three bands, red over green over blue, each a square of `side` pixels; `alpha` below full opacity
+/// gives it a half size.
+Image bandsOf(int side, uint8_t alpha)
+{
+    Image image({.width = side, .height = side * 3});
+    const std::array<Pixel, 3> colors{{{alpha, 0, 0, alpha}, {0, alpha, 0, alpha}, {0, 0, alpha, alpha}}};
+    for (int y = 0; y < image.height; ++y)
+        std::fill_n(&image.at(0, y), side, colors[y / side]);
+    return image;
+}
+
+} // namespace
+
+TEST_F(Pixels, APictureLargerThanAFrameOfUploadsIsDrawnOnlyOnceAllOfItIsThere)
+{
+    constexpr int kSide = 1024;
+    const Rows shown{"R", "G", "B"};
+    for (const uint8_t alpha : {kOpaque, uint8_t{254}}) {
+        SCOPED_TRACE(alpha == kOpaque ? "opaque, one level" : "translucent, with its half size");
+        open({1, 3});
+        const TempFolder folder;
+        const std::string file = folder.write("bands.png", textureFileOf(bandsOf(kSide, alpha)));
+        textures().setDecodingAhead(true);
+        textures().setUploadsPaced(true);
+        put(LayerColor::create({255, 255, 0}, kOpaque));
+        put(Sprite::create(file))->setScale(1.0f / kSide);
+
+        std::vector<Rows> frames;
+        for (int frame = 0; frame < 500 && (frames.empty() || textures().getWaitingUploads() > 0); ++frame) {
+            frames.push_back(seen());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        textures().setUploadsPaced(false);
+        textures().setDecodingAhead(false);
+
+        EXPECT_EQ(frames.back(), shown);
+        const auto firstShown = std::ranges::find(frames, shown);
+        EXPECT_TRUE(std::all_of(frames.begin(), firstShown, [](const Rows& rows) {
+            return rows == Rows{"Y", "Y", "Y"};
+        })) << "before, only what lies below";
+        EXPECT_GE(firstShown - frames.begin(), 2) << "three million pixels take frames";
+        textures().removeUnused();
+    }
+}
+
+TEST_F(Pixels, APictureHalfwayToTheCardWhenPacingEndsIsDrawnWholeInTheNextFrame)
+{
+    open({1, 3});
+    const TempFolder folder;
+    const std::string file = folder.write("bands.png", textureFileOf(bandsOf(1024, kOpaque)));
+    textures().setDecodingAhead(true);
+    textures().setUploadsPaced(true);
+    Sprite* sprite = put(Sprite::create(file));
+    sprite->setScale(1.0f / 1024);
+    const Texture* texture = sprite->getFrame()->getTexture();
+    for (int wait = 0; wait < 500 && !texture->isDecoded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+
+    EXPECT_EQ(seen(), (Rows{".", ".", "."})) << "a third of it is there";
+    textures().setUploadsPaced(false);
+    EXPECT_EQ(seen(), (Rows{"R", "G", "B"}));
+    textures().setDecodingAhead(false);
+}
+
+TEST_F(Pixels, WhilePacedAPictureLoadedButNotYetDrawnGoesToTheCardToo)
+{
+    open({1, 3});
+    const TempFolder folder;
+    const std::string file = folder.write("popup.png", textureFileOf(bandsOf(1024, kOpaque)));
+    textures().setDecodingAhead(true);
+    textures().setUploadsPaced(true);
+    const Ref<Sprite> popup = Sprite::create(file);
+
+    std::vector<int> waiting;
+    for (int frame = 0; frame < 500 && (waiting.empty() || waiting.back() > 0); ++frame) {
+        seen();
+        waiting.push_back(textures().getWaitingUploads());
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    textures().setUploadsPaced(false);
+    textures().dropDecodedAhead();
+
+    EXPECT_GE(waiting.size(), 3U) << "counted as waiting over the frames of its bands";
+    EXPECT_EQ(waiting.back(), 0);
+    put(popup.get())->setScale(1.0f / 1024);
+    EXPECT_EQ(seen(), (Rows{"R", "G", "B"}));
+    textures().setDecodingAhead(false);
+}

@@ -31,6 +31,7 @@ enum class Kind : uint8_t {
     StencilMask,
     StencilOp,
     TexImage2D,
+    TexSubImage2D,
     TexParameteri,
     GenerateMipmap,
     Uniform1f,
@@ -103,6 +104,17 @@ void spoil()
 {
     if (recording.on)
         recording.replayable = false;
+}
+
+/// Keeps the bytes of `width` by `height` pixels of 8-bit RGBA, and answers where they start.
+size_t keepPixels(const void* pixels, GLsizei width, GLsizei height)
+{
+    const size_t at = recording.data.size();
+    if (pixels) {
+        const auto* bytes = static_cast<const std::byte*>(pixels);
+        recording.data.insert(recording.data.end(), bytes, bytes + static_cast<size_t>(width) * height * 4);
+    }
+    return at;
 }
 
 // What the context holds that a frame's calls change.
@@ -191,7 +203,8 @@ namespace {
 
 bool isUpload(Kind kind)
 {
-    return kind == Kind::TexImage2D || kind == Kind::TexParameteri || kind == Kind::GenerateMipmap;
+    return kind == Kind::TexImage2D || kind == Kind::TexSubImage2D || kind == Kind::TexParameteri ||
+           kind == Kind::GenerateMipmap;
 }
 
 void play(bool withUploads)
@@ -230,8 +243,14 @@ void play(bool withUploads)
         case Kind::StencilOp: PLOWREEL_DRIVER(glStencilOp)(w[0], w[1], w[2]); break;
         case Kind::TexImage2D:
             PLOWREEL_DRIVER(glTexImage2D)
-            (GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(w[0]), static_cast<GLsizei>(w[1]), 0, GL_RGBA,
-             GL_UNSIGNED_BYTE, w[3] ? recording.data.data() + w[2] : nullptr);
+            (GL_TEXTURE_2D, static_cast<GLint>(w[0]), GL_RGBA, static_cast<GLsizei>(w[1]), static_cast<GLsizei>(w[2]),
+             0, GL_RGBA, GL_UNSIGNED_BYTE, w[4] ? recording.data.data() + w[3] : nullptr);
+            break;
+        case Kind::TexSubImage2D:
+            PLOWREEL_DRIVER(glTexSubImage2D)
+            (GL_TEXTURE_2D, static_cast<GLint>(w[0]), static_cast<GLint>(w[1]), static_cast<GLint>(w[2]),
+             static_cast<GLsizei>(w[3]), static_cast<GLsizei>(w[4]), GL_RGBA, GL_UNSIGNED_BYTE,
+             recording.data.data() + w[5]);
             break;
         case Kind::TexParameteri: PLOWREEL_DRIVER(glTexParameteri)(w[0], w[1], static_cast<GLint>(w[2])); break;
         case Kind::GenerateMipmap: PLOWREEL_DRIVER(glGenerateMipmap)(w[0]); break;
@@ -264,6 +283,7 @@ void replayDrawing() { play(false); }
 } // namespace engine::gl::recording
 
 using engine::gl::recording::keep;
+using engine::gl::recording::keepPixels;
 using engine::gl::recording::Kind;
 using engine::gl::recording::recording;
 using engine::gl::recording::spoil;
@@ -458,18 +478,24 @@ void glTexImage2D(GLenum target, GLint level, GLint format, GLsizei width, GLsiz
                   GLenum pixelFormat, GLenum type, const void* pixels)
 {
     if (recording.on) {
-        // The renderer uploads whole pictures of 8-bit RGBA, and nothing else.
-        if (target != GL_TEXTURE_2D || level != 0 || format != GL_RGBA || border != 0 || pixelFormat != GL_RGBA ||
+        // The renderer uploads pictures of 8-bit RGBA, and nothing else.
+        if (target != GL_TEXTURE_2D || format != GL_RGBA || border != 0 || pixelFormat != GL_RGBA ||
             type != GL_UNSIGNED_BYTE)
             recording.replayable = false;
-        const size_t at = recording.data.size();
-        keep(Kind::TexImage2D, width, height, at, pixels != nullptr);
-        if (pixels) {
-            const auto* bytes = static_cast<const std::byte*>(pixels);
-            recording.data.insert(recording.data.end(), bytes, bytes + static_cast<size_t>(width) * height * 4);
-        }
+        keep(Kind::TexImage2D, level, width, height, keepPixels(pixels, width, height), pixels != nullptr);
     }
     PLOWREEL_DRIVER(glTexImage2D)(target, level, format, width, height, border, pixelFormat, type, pixels);
+}
+
+void glTexSubImage2D(GLenum target, GLint level, GLint x, GLint y, GLsizei width, GLsizei height, GLenum pixelFormat,
+                     GLenum type, const void* pixels)
+{
+    if (recording.on) {
+        if (target != GL_TEXTURE_2D || pixelFormat != GL_RGBA || type != GL_UNSIGNED_BYTE || !pixels)
+            recording.replayable = false;
+        keep(Kind::TexSubImage2D, level, x, y, width, height, keepPixels(pixels, width, height));
+    }
+    PLOWREEL_DRIVER(glTexSubImage2D)(target, level, x, y, width, height, pixelFormat, type, pixels);
 }
 
 void glTexParameteri(GLenum target, GLenum name, GLint value)
