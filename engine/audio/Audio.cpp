@@ -16,8 +16,8 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 32;
 constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
-/// Effects are kept decoded for when they play again, up to this much (some 24 seconds of sound): a session that
-/// visits many screens would otherwise keep the effects of every one of them.
+/// Effects are kept decoded for when they play again, up to this much (some 24 seconds of sound): a player who
+/// visits many screens would otherwise have the game keep the effects of every one of them.
 constexpr size_t kMostKeptEffectBytes = size_t{4} << 20;
 
 int toMixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }

@@ -6,7 +6,7 @@ namespace engine {
 
 namespace {
 constexpr int kPageSide = 1024;
-/// Most sessions draw well under half a page of glyphs, so the first page is half as tall; those after it are whole.
+/// A game seldom draws half a page of glyphs, so the first page is half as tall; those after it are whole.
 constexpr int kFirstPageHeight = kPageSide / 2;
 constexpr int kShelfHeightStep = 8;
 /// Clear pixels around each glyph keep its edges soft and its neighbours out.
