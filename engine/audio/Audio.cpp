@@ -16,6 +16,9 @@ constexpr int kBufferSamples = 1024;
 constexpr int kEffectChannels = 32;
 constexpr int kAnyChannel = -1;
 constexpr int kAllChannels = -1;
+/// Effects are kept decoded for when they play again, up to this much (some 24 seconds of sound): a player who
+/// visits many screens would otherwise have the game keep the effects of every one of them.
+constexpr size_t kMostKeptEffectBytes = size_t{4} << 20;
 
 int toMixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
 
@@ -46,17 +49,31 @@ public:
 
     Mix_Chunk* load(const std::string& path)
     {
-        if (const auto loaded = m_chunks.find(path); loaded != m_chunks.end())
-            return loaded->second.get();
+        if (const auto loaded = m_chunks.find(path); loaded != m_chunks.end()) {
+            loaded->second.lastUse = ++m_uses;
+            return loaded->second.chunk.get();
+        }
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-        if (chunk)
-            m_chunks[path].reset(chunk);
-        else
+        if (!chunk) {
             diagnostics::reportBadResource(path, Mix_GetError());
+            return nullptr;
+        }
+        m_chunks[path] = {std::unique_ptr<Mix_Chunk, Free>(chunk), ++m_uses};
+        m_keptBytes += chunk->alen;
+        letGoOfOldest(chunk);
         return chunk;
     }
 
-    void unload(const std::string& path) { m_chunks.erase(path); }
+    void unload(const std::string& path)
+    {
+        if (const auto loaded = m_chunks.find(path); loaded != m_chunks.end()) {
+            m_keptBytes -= loaded->second.chunk->alen;
+            m_chunks.erase(loaded);
+        }
+    }
+
+    bool isKept(const std::string& path) const { return m_chunks.contains(path); }
+    size_t getKeptBytes() const { return m_keptBytes; }
 
     void playEffect(EffectId effect, const std::string& path, bool loop)
     {
@@ -81,8 +98,42 @@ private:
         void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
     };
 
+    struct Kept {
+        std::unique_ptr<Mix_Chunk, Free> chunk;
+        uint64_t lastUse = 0;
+    };
+
+    bool isSounding(const Mix_Chunk* chunk) const
+    {
+        for (int channel = 0; channel < kEffectChannels; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk)
+                return true;
+        }
+        return false;
+    }
+
+    /// Effects played long ago go first; one that is sounding, paused or not, stays.
+    void letGoOfOldest(const Mix_Chunk* newest)
+    {
+        while (m_keptBytes > kMostKeptEffectBytes) {
+            auto oldest = m_chunks.end();
+            for (auto kept = m_chunks.begin(); kept != m_chunks.end(); ++kept) {
+                const Mix_Chunk* chunk = kept->second.chunk.get();
+                if (chunk != newest && (oldest == m_chunks.end() || kept->second.lastUse < oldest->second.lastUse) &&
+                    !isSounding(chunk))
+                    oldest = kept;
+            }
+            if (oldest == m_chunks.end())
+                return;
+            m_keptBytes -= oldest->second.chunk->alen;
+            m_chunks.erase(oldest);
+        }
+    }
+
     std::unique_ptr<Mix_Music, Free> m_music;
-    TextMap<std::unique_ptr<Mix_Chunk, Free>> m_chunks;
+    TextMap<Kept> m_chunks;
+    size_t m_keptBytes = 0;
+    uint64_t m_uses = 0;
     std::array<EffectId, kEffectChannels> m_effectOnChannel{};
 };
 
@@ -169,6 +220,10 @@ void Audio::unloadEffect(std::string_view file)
     if (m_device)
         m_device->unload(files().find(file));
 }
+
+bool Audio::isEffectKept(std::string_view file) const { return m_device && m_device->isKept(files().find(file)); }
+
+size_t Audio::getKeptEffectBytes() const { return m_device ? m_device->getKeptBytes() : 0; }
 
 Audio::EffectId Audio::playEffect(std::string_view file, bool loop)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,8 +35,13 @@ public:
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return m_effectsVolume; }
 
+    /// Effects stay decoded after they have played, within a bound; past it the oldest go, and are decoded again
+    /// when next played.
     void preloadEffect(std::string_view file);
     void unloadEffect(std::string_view file);
+    /// Whether the effect is decoded and waiting.
+    bool isEffectKept(std::string_view file) const;
+    size_t getKeptEffectBytes() const;
     EffectId playEffect(std::string_view file, bool loop = false);
     void stopEffect(EffectId effect);
     void pauseEffect(EffectId effect);

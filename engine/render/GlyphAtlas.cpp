@@ -6,6 +6,8 @@ namespace engine {
 
 namespace {
 constexpr int kPageSide = 1024;
+/// A game seldom draws half a page of glyphs, so the first page is half as tall; those after it are whole.
+constexpr int kFirstPageHeight = kPageSide / 2;
 constexpr int kShelfHeightStep = 8;
 /// Clear pixels around each glyph keep its edges soft and its neighbours out.
 constexpr int kRim = 1;
@@ -88,8 +90,9 @@ GlyphAtlas::Shelf& GlyphAtlas::findShelf(int width, int height)
             return shelf;
     }
     int top = m_shelves.empty() ? 0 : m_shelves.back().top + m_shelves.back().height;
-    if (!m_page || top + height > kPageSide) {
-        m_page = makeRef<Texture>(Image({kPageSide, kPageSide}));
+    if (!m_page || top + height > m_page->getPixelHeight()) {
+        const bool first = !m_page && height <= kFirstPageHeight;
+        m_page = makeRef<Texture>(Image({kPageSide, first ? kFirstPageHeight : kPageSide}));
         m_shelves.clear();
         m_glyphs.clear();
         top = 0;
