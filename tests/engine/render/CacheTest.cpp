@@ -175,6 +175,8 @@ TEST_F(Caches, PicturesDecodedAheadWaitTheirTurnUnlessTheyAreNeeded)
     // Each holds the whole share of pixels decoded ahead.
     for (const char* name : {"a.png", "b.png", "c.png"})
         m_folder.write(name, textureFileOf(Image({2048, 2048})));
+    // Whatever an earlier case left decoding ahead gives its share back.
+    textures().dropDecodedAhead();
     textures().setDecodingAhead(true);
     const Texture* first = textures().load("a.png");
     const Texture* second = textures().load("b.png");
