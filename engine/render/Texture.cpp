@@ -4,7 +4,9 @@
 #include "engine/resources/Files.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <future>
+#include <mutex>
 
 namespace engine {
 
@@ -25,10 +27,101 @@ std::optional<TexturePixels> decodeFile(const std::string& path, bool withHalfSi
     return pixels;
 }
 
+/// Decodings ahead hold at most this many pixels between them until they are taken, so that a new screen's pictures
+/// come in a few at a time rather than all at once beside what the card already holds. One decoding always goes.
+constexpr long kPixelsDecodedAhead = 4L * 1024 * 1024;
+
+/// A decoding's place in the queue of those that wait for pixels to be taken.
+struct Admission {
+    long pixels = 0;
+    bool admitted = false; ///< Its pixels count against the share.
+    bool wanted = false;   ///< Someone waits for them: it goes, whatever the share.
+    bool dropped = false;
+};
+
+class DecodingShare {
+public:
+    /// False when the decoding was dropped before its turn came.
+    bool enter(Admission& admission)
+    {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] {
+            return admission.dropped || admission.wanted || m_pixels == 0 ||
+                   m_pixels + admission.pixels <= kPixelsDecodedAhead;
+        });
+        if (admission.dropped)
+            return false;
+        admission.admitted = true;
+        m_pixels += admission.pixels;
+        return true;
+    }
+
+    void want(Admission& admission)
+    {
+        change([&] { admission.wanted = true; });
+    }
+
+    /// When the pixels are taken, or the decoding dropped.
+    void leave(Admission& admission)
+    {
+        change([&] {
+            if (admission.admitted)
+                m_pixels -= admission.pixels;
+            admission.admitted = false;
+            admission.dropped = true;
+        });
+    }
+
+private:
+    template <typename Change>
+    void change(const Change& changeIt)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            changeIt();
+        }
+        m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    long m_pixels = 0;
+};
+
+DecodingShare& share()
+{
+    static DecodingShare instance;
+    return instance;
+}
+
 } // namespace
 
 struct Texture::Decoding {
+    std::shared_ptr<Admission> admission;
     std::future<std::optional<TexturePixels>> pixels;
+
+    Decoding(const std::string& path, long pixelCount, std::launch launch)
+        : admission(std::make_shared<Admission>(Admission{.pixels = pixelCount}))
+    {
+        const bool halfSize = makingHalfSizes;
+        pixels = std::async(launch, [path, halfSize, ticket = admission]() -> std::optional<TexturePixels> {
+            if (!share().enter(*ticket))
+                return std::nullopt;
+            return decodeFile(path, halfSize);
+        });
+    }
+
+    /// Waits for the pixels, which then go whatever the share.
+    std::optional<TexturePixels> take()
+    {
+        share().want(*admission);
+        return pixels.get();
+    }
+
+    // A decoding still waiting for its turn gives it up, so that the future's end, which waits for it, comes at once.
+    ~Decoding() { share().leave(*admission); }
+    Decoding(const Decoding&) = delete;
+    Decoding& operator=(const Decoding&) = delete;
 };
 
 void Texture::setMakingHalfSizes(bool making) { makingHalfSizes = making; }
@@ -39,14 +132,17 @@ Texture::Texture(Image image) : m_format(image), m_image(std::move(image)) {}
 
 Texture::~Texture() = default;
 
-void Texture::startDecoding() const
+void Texture::startDecoding(bool needed) const
 {
     constexpr int kFewPixels = 128 * 128;
 
+    if (m_decoding && needed)
+        share().want(*m_decoding->admission);
     if (m_decoding || m_path.empty())
         return;
-    const auto launch = m_format.width * m_format.height > kFewPixels ? std::launch::async : std::launch::deferred;
-    m_decoding = std::make_unique<Decoding>(std::async(launch, decodeFile, m_path, makingHalfSizes.load()));
+    const long pixels = static_cast<long>(m_format.width) * m_format.height;
+    m_decoding =
+        std::make_unique<Decoding>(m_path, pixels, pixels > kFewPixels ? std::launch::async : std::launch::deferred);
 }
 
 void Texture::dropDecoding() const { m_decoding.reset(); }
@@ -61,7 +157,7 @@ bool Texture::isDecoded() const
 std::optional<TexturePixels> Texture::takeDecodedPixels() const
 {
     std::optional<TexturePixels> pixels =
-        m_decoding ? std::exchange(m_decoding, nullptr)->pixels.get() : decodeFile(m_path, makingHalfSizes);
+        m_decoding ? std::exchange(m_decoding, nullptr)->take() : decodeFile(m_path, makingHalfSizes);
     if (!pixels)
         diagnostics::reportBadResource(m_path, "its pixels are damaged or gone");
     return pixels;

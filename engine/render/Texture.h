@@ -51,8 +51,9 @@ public:
     // For a texture from a file.
 
     /// Decodes the pixels on another thread, where they are many enough to be worth it, and makes their half size
-    /// there unless `setMakingHalfSizes` was turned off.
-    void startDecoding() const;
+    /// there unless `setMakingHalfSizes` was turned off. Pictures decoded ahead wait their turn, so that only a few
+    /// megapixels of them are held at once; those `needed` in this frame go at once, as does one already asked for.
+    void startDecoding(bool needed = false) const;
     void dropDecoding() const;
     /// Whether pixels were asked for and not yet taken.
     bool isDecoding() const { return m_decoding != nullptr; }

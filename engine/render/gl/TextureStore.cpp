@@ -76,12 +76,14 @@ void TextureStore::prepare(const DrawList& list)
     });
     freeDropped();
 
-    // A new screen brings many textures at once; they are decoded side by side.
+    // A new screen brings many textures at once; they are decoded side by side. Out of a curtain's shelter they are
+    // all needed in this frame.
+    const bool paced = textures().areUploadsPaced();
     forEachTexture(list, [&](const Texture& texture) {
         if (!m_copies.contains(&texture))
-            texture.startDecoding();
+            texture.startDecoding(!paced);
     });
-    if (!textures().areUploadsPaced()) {
+    if (!paced) {
         forEachTexture(list, [&](const Texture& texture) { renew(texture); });
         return textures().noteFrameDrawn(0);
     }

@@ -8,6 +8,8 @@
 #include "tests/support/engine/Stage.h"
 #include "tests/support/engine/TempFolder.h"
 
+#include <thread>
+
 using namespace engine;
 using testing::HasSubstr;
 
@@ -165,6 +167,41 @@ TEST_F(Caches, PixelsDecodedAheadAreHandedOverAndNotKept)
     std::filesystem::remove(path);
     EXPECT_FALSE(texture->takeDecodedPixels());
     EXPECT_THAT(m_log.text(), HasSubstr("big.png"));
+}
+
+TEST_F(Caches, PicturesDecodedAheadWaitTheirTurnUnlessTheyAreNeeded)
+{
+    using namespace std::chrono_literals;
+    // Each holds the whole share of pixels decoded ahead.
+    for (const char* name : {"a.png", "b.png", "c.png"})
+        m_folder.write(name, textureFileOf(Image({2048, 2048})));
+    // Whatever an earlier case left decoding ahead gives its share back.
+    textures().dropDecodedAhead();
+    textures().setDecodingAhead(true);
+    const Texture* first = textures().load("a.png");
+    const Texture* second = textures().load("b.png");
+    const auto decodedWithin = [](const Texture* texture, auto time) {
+        for (auto waited = 0ms; waited < time; waited += 10ms) {
+            if (texture->isDecoded())
+                return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return texture->isDecoded();
+    };
+    ASSERT_TRUE(decodedWithin(first, 10s));
+    EXPECT_FALSE(decodedWithin(second, 300ms)) << "the first one's pixels are not taken yet";
+
+    // One that a frame draws now goes at once, and one dropped while it waits ends at once.
+    const Texture* needed = textures().load("c.png");
+    needed->startDecoding(true);
+    EXPECT_TRUE(decodedWithin(needed, 10s));
+    second->dropDecoding();
+
+    ASSERT_TRUE(first->takeDecodedPixels());
+    ASSERT_TRUE(needed->takeDecodedPixels());
+    second->startDecoding();
+    EXPECT_TRUE(decodedWithin(second, 10s)) << "the share is free again";
+    EXPECT_TRUE(second->takeDecodedPixels());
 }
 
 TEST(HalfSizes, EachPixelIsTheMeanOfTheTwoByTwoItStandsFor)
