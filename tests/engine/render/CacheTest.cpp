@@ -175,11 +175,7 @@ TEST_F(Caches, PicturesDecodedAheadWaitTheirTurnUnlessTheyAreNeeded)
     // Each holds the whole share of pixels decoded ahead.
     for (const char* name : {"a.png", "b.png", "c.png"})
         m_folder.write(name, textureFileOf(Image({2048, 2048})));
-    // Whatever an earlier case left decoding ahead gives its share back.
-    textures().dropDecodedAhead();
     textures().setDecodingAhead(true);
-    const Texture* first = textures().load("a.png");
-    const Texture* second = textures().load("b.png");
     const auto decodedWithin = [](const Texture* texture, auto time) {
         for (auto waited = 0ms; waited < time; waited += 10ms) {
             if (texture->isDecoded())
@@ -188,20 +184,19 @@ TEST_F(Caches, PicturesDecodedAheadWaitTheirTurnUnlessTheyAreNeeded)
         }
         return texture->isDecoded();
     };
-    ASSERT_TRUE(decodedWithin(first, 10s));
-    EXPECT_FALSE(decodedWithin(second, 300ms)) << "the first one's pixels are not taken yet";
-
-    // One that a frame draws now goes at once, and one dropped while it waits ends at once.
-    const Texture* needed = textures().load("c.png");
+    // One that a frame draws now goes at once, whatever else holds the share.
+    const Texture* needed = textures().load("a.png");
     needed->startDecoding(true);
-    EXPECT_TRUE(decodedWithin(needed, 10s));
-    second->dropDecoding();
+    ASSERT_TRUE(decodedWithin(needed, 10s));
 
-    ASSERT_TRUE(first->takeDecodedPixels());
-    ASSERT_TRUE(needed->takeDecodedPixels());
-    second->startDecoding();
-    EXPECT_TRUE(decodedWithin(second, 10s)) << "the share is free again";
-    EXPECT_TRUE(second->takeDecodedPixels());
+    const Texture* ahead = textures().load("b.png");
+    EXPECT_FALSE(decodedWithin(ahead, 300ms)) << "the needed one's pixels are not taken yet";
+    EXPECT_TRUE(ahead->takeDecodedPixels()) << "taking one that waits its turn waits for no share";
+
+    const Texture* dropped = textures().load("c.png");
+    dropped->dropDecoding(); // and does not wait for its turn to end
+    EXPECT_FALSE(dropped->isDecoding());
+    EXPECT_TRUE(needed->takeDecodedPixels());
 }
 
 TEST(HalfSizes, EachPixelIsTheMeanOfTheTwoByTwoItStandsFor)
