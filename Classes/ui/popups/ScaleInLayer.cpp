@@ -41,7 +41,8 @@ void ScaleInLayer::appear(std::string_view sound, float smallDeviceShare)
         m_content->runAction(
             sequence(easeElasticOut(scaleTo(kSpringDuration, settled), kSpringPeriod), call([this] { appearOver(); })));
     }
-    CGameConfig::playSoundWithName(sound);
+    if (!sound.empty())
+        CGameConfig::playSoundWithName(sound);
 }
 
 void ScaleInLayer::disappear(float /*unused*/)

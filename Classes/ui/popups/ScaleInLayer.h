@@ -9,7 +9,8 @@ public:
     void setBGNode(engine::Node* background, engine::Node* content);
 
     void appear();
-    /// The same with another sound, and with the panel at `smallDeviceShare` of its scale on small devices.
+    /// The same with another sound, none when `sound` is empty, and with the panel at `smallDeviceShare` of its
+    /// scale on small devices.
     void appear(std::string_view sound, float smallDeviceShare);
 
     /// Hides the panel at once, and fades the darkness out. A popup that is already closing ignores this. The closing
