@@ -2,6 +2,7 @@
 
 #include "core/CGameConfig.h"
 #include "engine/actions/Actions.h"
+#include "ui/popups/RunningScene.h"
 
 using namespace engine;
 using namespace engine::action;
@@ -23,6 +24,16 @@ void ScaleInLayer::setBGNode(Node* background, Node* content)
 {
     m_background = background;
     m_content = content;
+}
+
+void ScaleInLayer::show(Node* parent)
+{
+    parent = parentOrRunningScene(parent);
+    if (!parent)
+        return;
+    prepareToShow();
+    appear();
+    parent->addChild(this);
 }
 
 void ScaleInLayer::appear() { appear("carte.mp3", kSmallScreenScale); }
