@@ -14,6 +14,7 @@
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/controls/MyControlStepper.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/format.h>
 
@@ -28,7 +29,6 @@ namespace {
 CActivityCollectionLayer* s_layer = nullptr;
 
 constexpr int kTopZ = std::numeric_limits<int>::max();
-constexpr uint8_t kShadeOpacity = 156;
 
 CFarmActivityFunc& stands() { return *CFarmActivityFunc::config(); }
 
@@ -122,11 +122,7 @@ CActivityCollectionLayer::CActivityCollectionLayer(int objectType) : m_objectTyp
     schedule(&CActivityCollectionLayer::updateRemainTime, 0.1f);
     updateRemainTime();
 
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBG, m_spriteContainer);
 }
 
 CActivityCollectionLayer::~CActivityCollectionLayer()

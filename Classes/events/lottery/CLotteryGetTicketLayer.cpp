@@ -14,6 +14,7 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/controls/MyControlStepper.h"
 #include "ui/popups/RunningScene.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/printf.h>
 
@@ -23,7 +24,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr uint8_t kShadeOpacity = 156;
 constexpr int kCollectionEventType = 2;
 
 CLotterySystem& lottery() { return *CLotterySystem::config(); }
@@ -125,11 +125,7 @@ void CLotteryGetTicketLayer::initLayer()
     schedule(&CLotteryGetTicketLayer::updateRemainTime, 0.1f);
     updateRemainTime();
 
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBG, m_spriteContainer);
 }
 
 void CLotteryGetTicketLayer::updateLayer()

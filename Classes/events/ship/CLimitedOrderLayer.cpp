@@ -15,6 +15,7 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/controls/MyControlStepper.h"
 #include "ui/dialogs/CResDialogLayer.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/printf.h>
 
@@ -28,7 +29,6 @@ CLimitedOrderLayer* s_board = nullptr;
 
 constexpr int kBonusActionTag = 11111;
 constexpr int kRefreshGems = 10;
-constexpr uint8_t kShadeOpacity = 156;
 constexpr const char* kUpdateNotification = "limitedOrderUpdate";
 
 CLimitedOrderSystem& ship() { return *CLimitedOrderSystem::config(); }
@@ -77,11 +77,7 @@ CLimitedOrderLayer::CLimitedOrderLayer()
     CFacebookLeaderBoardLayer::createLeaderBoard(m_spriteContainer, CGameConfig::autoPosition(694, 34),
                                                  kSortedByNewTimeLimitedOrder);
 
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBG, m_spriteContainer);
 }
 
 CLimitedOrderLayer::~CLimitedOrderLayer()

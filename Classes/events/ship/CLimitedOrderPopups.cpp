@@ -206,11 +206,7 @@ CLimitedOrderGuideLayer::CLimitedOrderGuideLayer()
     m_animation->setScale(0.75f);
     m_animation->playAnimation("Animation_stop");
 
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, 156));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(sequence(easeElasticOut(scaleTo(1, 1), 1), call([this] { play(); })));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBG, m_spriteContainer, 1, 1, "carte.mp3", [this] { play(); });
 }
 
 void CLimitedOrderGuideLayer::bind(SceneBindings& scene)

@@ -33,10 +33,6 @@ constexpr float kColumnStep = 0.338f;
 constexpr float kFirstRowY = 0.5f;
 constexpr float kRowStep = 0.35f;
 
-constexpr uint8_t kShadeOpacity = 156;
-constexpr float kShadeSeconds = 0.5f;
-constexpr float kStartScale = 0.4f;
-
 CTasksActivitySystem& tasks() { return *CTasksActivitySystem::config(); }
 
 std::string stepText(int step)
@@ -86,10 +82,7 @@ CTasksActivityLayer::CTasksActivityLayer()
     notifications().addObserver(this, CTasksActivitySystem::kEndNotification, [this] { close(); });
     updateLayer();
 
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(kShadeSeconds, kShadeOpacity));
-    m_spriteContainer->setScale(kStartScale);
-    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
+    springUp(m_layerBG, m_spriteContainer, 1, 1, {});
 }
 
 CTasksActivityLayer::~CTasksActivityLayer()

@@ -11,7 +11,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr uint8_t kShadeOpacity = 156;
 constexpr float kPauseBetweenShows = 1.0f;
 
 std::string localized(std::string_view key) { return CGameConfig::getLocalizedString(key); }
@@ -150,12 +149,7 @@ void CFarmMachineGuideLayer::bind(SceneBindings& scene)
 
 void CFarmMachineGuideLayer::show()
 {
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(
-        sequence(easeElasticOut(scaleTo(1, 1), 1), call(this, &CFarmMachineGuideLayer::playAnimation)));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBG, m_spriteContainer, 1, 1, "carte.mp3", Callback(this, &CFarmMachineGuideLayer::playAnimation));
 }
 
 void CFarmMachineGuideLayer::playAnimation()

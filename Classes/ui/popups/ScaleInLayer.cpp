@@ -15,10 +15,26 @@ constexpr float kLightenDuration = 0.2f;
 constexpr float kSpringDuration = 1;
 constexpr float kSpringPeriod = 1;
 
-// Of the panel's scale in its scene file
+// Of the panel's full scale
 constexpr float kStartScale = 0.4f;
 constexpr float kSmallScreenScale = 0.9f;
 } // namespace
+
+void springUp(Node* shade, Node* panel, float scale, float smallDeviceShare, std::string_view sound, Callback settled)
+{
+    if (shade) {
+        shade->setOpacity(0);
+        shade->runAction(fadeTo(kDarkenDuration, kDarkness));
+    }
+    if (panel) {
+        panel->setScale(kStartScale * scale);
+        const float settledScale = CGameConfig::isSmallDevice() ? smallDeviceShare * scale : scale;
+        Action* spring = easeElasticOut(scaleTo(kSpringDuration, settledScale), kSpringPeriod);
+        panel->runAction(settled ? sequence(spring, call(std::move(settled))) : spring);
+    }
+    if (!sound.empty())
+        CGameConfig::playSoundWithName(sound);
+}
 
 void ScaleInLayer::setBGNode(Node* background, Node* content)
 {
@@ -41,19 +57,8 @@ void ScaleInLayer::appear() { appear("carte.mp3", kSmallScreenScale); }
 void ScaleInLayer::appear(std::string_view sound, float smallDeviceShare)
 {
     m_disappearing = false;
-    if (m_background) {
-        m_background->setOpacity(0);
-        m_background->runAction(fadeTo(kDarkenDuration, kDarkness));
-    }
-    if (m_content) {
-        const float scale = m_content->getScale();
-        const float settled = CGameConfig::isSmallDevice() ? smallDeviceShare * scale : scale;
-        m_content->setScale(kStartScale * scale);
-        m_content->runAction(
-            sequence(easeElasticOut(scaleTo(kSpringDuration, settled), kSpringPeriod), call([this] { appearOver(); })));
-    }
-    if (!sound.empty())
-        CGameConfig::playSoundWithName(sound);
+    springUp(m_background, m_content, m_content ? m_content->getScale() : 1, smallDeviceShare, sound,
+             [this] { appearOver(); });
 }
 
 void ScaleInLayer::disappear(float /*unused*/)
