@@ -113,9 +113,7 @@ CActivityCollectionLayer::CActivityCollectionLayer(int objectType) : m_objectTyp
         m_eventFID = event->getActivityFID();
     spriteFrames().addSheet("icon_product.plist");
     spriteFrames().addSheet("common_icon.plist");
-    addChild(CGameConfig::createNode("ccb/ui_activity_collection.ccbi", this));
-    for (MenuItem* button : {m_btnClose, m_btnContribute, m_btnBox})
-        GameUtils::setButtonSelectImage(button);
+    load("ccb/ui_activity_collection.ccbi");
 
     initLayer();
     updateLayer();
@@ -133,26 +131,8 @@ CActivityCollectionLayer::~CActivityCollectionLayer()
 
 void CActivityCollectionLayer::bind(SceneBindings& scene)
 {
-    scene.member("m_layerBG", m_layerBG);
-    scene.member("m_spriteContainer", m_spriteContainer);
-    scene.member("m_btnClose", m_btnClose);
-    scene.member("m_btnContribute", m_btnContribute);
-    scene.member("m_btnBox", m_btnBox);
-    scene.member("m_progressBG", m_progressBG);
-    scene.member("m_progressFG", m_progressFG);
-    scene.member("m_progressIconBG", m_progressIconBG);
-    scene.member("m_spriteProgressIcon", m_spriteProgressIcon);
-    scene.member("m_spritePlate", m_spritePlate);
-    scene.member("m_labelProgress", m_labelProgress);
-    scene.member("m_labelRemainTime", m_labelRemainTime);
-    scene.member("m_labelTitle", m_labelTitle);
-    scene.member("m_labelDesc", m_labelDesc);
-    scene.member("m_bmLabelDesc", m_bmLabelDesc);
-    scene.member("m_spriteActivityIcon", m_spriteActivityIcon);
+    StandBoard::bind(scene);
     scene.member("m_spriteBoxHint", m_spriteBoxHint);
-    scene.onTap("onClose", this, &CActivityCollectionLayer::onClose);
-    scene.onTap("onContribute", this, &CActivityCollectionLayer::onContribute);
-    scene.onTap("onClickBox", this, &CActivityCollectionLayer::onClickBox);
 }
 
 CollectionEvent* CActivityCollectionLayer::runningEvent() const
@@ -165,25 +145,14 @@ void CActivityCollectionLayer::initLayer()
 {
     m_maxNum = stands().getActivityCollectMaxNum(m_objectType);
 
-    const Vec2 box = m_btnBox->getPosition();
-    const Size boxSize = m_btnBox->getContentSize();
     m_itemNode = CActivityCollectionItemNode::create();
     m_itemNode->setListening(false);
-    m_itemNode->setPosition(box + Vec2{0, 0.15f * boxSize.height});
-    m_spriteContainer->addChild(m_itemNode);
-
-    m_stepper = MyControlStepper::create("ui_btn_minus.png", "ui_btn_plus.png", CGameConfig::autoLength(130));
-    m_stepper->setPosition(box + Vec2{0.015f * boxSize.width, 0});
-    m_stepper->addHandler(ControlEvent::ValueChanged, this, &CActivityCollectionLayer::changeResNum);
-    m_spriteContainer->addChild(m_stepper);
+    layOutBox(m_itemNode);
 
     const int eventType = stands().getActivityType(m_objectType);
     m_spriteProgressIcon->setPicture(eventIconName(eventType));
     m_spriteProgressIcon->setScale(0.7f * m_spriteProgressIcon->getScale());
 
-    m_progress = ProgressTimer::replaceWithBar(m_progressFG);
-    m_progress->setMidpoint({0, 0});
-    m_progress->setBarChangeRate({1, 0});
     m_progressIconBG->setZOrder(m_progress->getZOrder() + 2);
     m_spritePlate->setZOrder(m_progress->getZOrder() + 2);
 
