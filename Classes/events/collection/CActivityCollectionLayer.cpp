@@ -26,8 +26,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-CActivityCollectionLayer* s_layer = nullptr;
-
 constexpr int kTopZ = std::numeric_limits<int>::max();
 
 CFarmActivityFunc& stands() { return *CFarmActivityFunc::config(); }
@@ -92,12 +90,10 @@ bool CActivityCollectionRewardNode::initWithReward(const Reward& reward)
     return true;
 }
 
-CActivityCollectionLayer* CActivityCollectionLayer::getInstance() { return s_layer; }
-
 CActivityCollectionLayer* CActivityCollectionLayer::popLayer(int objectType)
 {
-    if (s_layer)
-        return s_layer;
+    if (CActivityCollectionLayer* open = getInstance())
+        return open;
     // A stand can stay on the map after its event's end: then there is nothing to hand in.
     if (!stands().findRunningEvent(objectType))
         return nullptr;
@@ -108,7 +104,6 @@ CActivityCollectionLayer* CActivityCollectionLayer::popLayer(int objectType)
 
 CActivityCollectionLayer::CActivityCollectionLayer(int objectType) : m_objectType(objectType)
 {
-    s_layer = this;
     if (CollectionEvent* event = stands().findRunningEvent(objectType))
         m_eventFID = event->getActivityFID();
     spriteFrames().addSheet("icon_product.plist");
@@ -121,12 +116,6 @@ CActivityCollectionLayer::CActivityCollectionLayer(int objectType) : m_objectTyp
     updateRemainTime();
 
     springUp(m_layerBG, m_spriteContainer);
-}
-
-CActivityCollectionLayer::~CActivityCollectionLayer()
-{
-    if (s_layer == this)
-        s_layer = nullptr;
 }
 
 void CActivityCollectionLayer::bind(SceneBindings& scene)

@@ -5,6 +5,7 @@
 #include "events/Reward.h"
 #include "events/StandBoard.h"
 #include "farm/products/CProductNode.h"
+#include "ui/OpenInstance.h"
 
 #include <vector>
 
@@ -50,14 +51,12 @@ private:
 /// The screen of a collection event's stand: products dragged from the picker into the box are handed in for their
 /// farm-coin value, and the rewards along the bar are paid as the count passes them. The screen belongs to the event
 /// that ran when it opened; once that has ended or given way to another, it takes and pays nothing.
-class CActivityCollectionLayer : public StandBoard {
+class CActivityCollectionLayer : public StandBoard, public OpenInstance<CActivityCollectionLayer> {
 public:
     /// The open screen, or a new one on the running scene; none when no running event owns the stand.
     static CActivityCollectionLayer* popLayer(int objectType);
-    static CActivityCollectionLayer* getInstance();
 
     explicit CActivityCollectionLayer(int objectType);
-    ~CActivityCollectionLayer() override;
 
     /// Chooses a product for the box. Only the event's own products with a farm-coin value are taken.
     void addProduct(int fid) override;

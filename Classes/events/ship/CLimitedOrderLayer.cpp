@@ -25,8 +25,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-CLimitedOrderLayer* s_board = nullptr;
-
 constexpr int kBonusActionTag = 11111;
 constexpr int kRefreshGems = 10;
 constexpr const char* kUpdateNotification = "limitedOrderUpdate";
@@ -43,16 +41,14 @@ Action* wobbleForever()
 }
 } // namespace
 
-CLimitedOrderLayer* CLimitedOrderLayer::getInstance() { return s_board; }
-
 CLimitedOrderLayer* CLimitedOrderLayer::popLayer()
 {
     if (ship().isCompleteAllOrders()) {
         CLimitedOrderWaittingLayer::popLayer(kLimitedOrderShip);
         return nullptr;
     }
-    if (s_board)
-        return s_board;
+    if (CLimitedOrderLayer* open = getInstance())
+        return open;
     CLimitedOrderLayer* board = create();
     director().getRunningScene()->addChild(board);
     return board;
@@ -60,7 +56,6 @@ CLimitedOrderLayer* CLimitedOrderLayer::popLayer()
 
 CLimitedOrderLayer::CLimitedOrderLayer()
 {
-    s_board = this;
     spriteFrames().addSheet("icon_product.plist");
     addChild(CGameConfig::createNode("ccb/ui_limitedorder.ccbi", this));
     for (MenuItem* button : {m_btnClose, m_btnSubmit, m_btnBox, m_btnComplete, m_btnOpenWheel, m_btnRefresh})
@@ -82,8 +77,7 @@ CLimitedOrderLayer::CLimitedOrderLayer()
 
 CLimitedOrderLayer::~CLimitedOrderLayer()
 {
-    if (s_board == this)
-        s_board = nullptr;
+    forgetInstance();
     notifications().removeAllObservers(this);
 }
 
