@@ -31,7 +31,6 @@ constexpr float kCardWidth = 276;
 constexpr float kCardGap = 40;
 constexpr float kIconSide = 75;
 
-constexpr float kHideSeconds = 0.2f;
 constexpr float kSmallDeviceScale = 0.9f;
 
 constexpr Color kNameOutline{60, 6, 3};
@@ -264,8 +263,7 @@ void CAchievementLayer::hide()
         return;
     m_closing = true;
     forgetInstance();
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(kHideSeconds, 0), call(this, &CAchievementLayer::hideOver)));
+    fadeAway(m_layerBg, m_spriteBg, Callback(this, &CAchievementLayer::hideOver));
 }
 
 void CAchievementLayer::onDetails()

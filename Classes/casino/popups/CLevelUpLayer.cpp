@@ -27,7 +27,6 @@ constexpr int kSpinReportEvery = 5;
 /// Without a machine, as from the farm, the maximum bet is shown for so many lines.
 constexpr int kDefaultLines = 30;
 
-constexpr float kCloseSeconds = 0.2f;
 constexpr Vec2 kBadgeAt = {0.5f, 0.14f};
 
 constexpr std::string_view kShareBonusImage = "ui_btn_sharecoin.png";
@@ -206,11 +205,7 @@ void CLevelUpLayer::show()
     SNSFunction_showNGageIncentedInterstitialIfCan("Good job! You've leveled up!");
 }
 
-void CLevelUpLayer::hide()
-{
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(kCloseSeconds, 0), call(this, &CLevelUpLayer::hideOver)));
-}
+void CLevelUpLayer::hide() { fadeAway(m_layerBg, m_spriteBg, Callback(this, &CLevelUpLayer::hideOver)); }
 
 void CLevelUpLayer::onContinue()
 {

@@ -97,8 +97,7 @@ void CLotteryBounsLayer::onClose()
     m_closing = true;
     forgetInstance();
     CLotteryRequests::config()->removeListener(this);
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(0.2f, 0), call([this] { removeFromParent(); })));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
     CLotteryGetTicketLayer::popLayer();
 }
 

@@ -239,9 +239,7 @@ void CFarmPlayerShop::hide()
         return;
     if (s_instance == this)
         s_instance = nullptr;
-    m_layerContainer->setVisible(false);
-    m_layerBG->runAction(fadeTo(0.2f, 0));
-    runAction(sequence(delay(0.2f), removeSelf()));
+    fadeAway(m_layerBG, m_layerContainer, [this] { removeFromParent(); });
 }
 
 // A product of the sale window

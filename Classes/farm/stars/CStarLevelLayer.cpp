@@ -223,9 +223,7 @@ void CStarLevelLayer::hide()
     m_closing = true;
     forgetInstance();
     unscheduleUpdate();
-    m_spriteContainer->setVisible(false);
-    m_layerBG->runAction(fadeTo(0.2f, 0));
-    runAction(sequence(delay(0.2f), removeSelf()));
+    fadeAway(m_layerBG, m_spriteContainer, [this] { removeFromParent(); });
 }
 
 void CStarLevelLayer::onClose()

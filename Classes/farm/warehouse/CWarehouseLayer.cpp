@@ -134,9 +134,7 @@ void CWarehouseLayer::hide()
 {
     m_closing = true;
     forgetInstance();
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(fadeTo(0.2f, 0));
-    runAction(sequence(delay(0.2f), removeSelf()));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
 }
 
 void CWarehouseLayer::onClose()

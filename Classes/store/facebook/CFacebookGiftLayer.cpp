@@ -150,8 +150,7 @@ void CFacebookGiftLayer::hide()
         return;
     m_closing = true;
     forgetInstance();
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(0.2f, 0), call([this] { removeFromParent(); })));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
 }
 
 int CFacebookGiftLayer::getCellCount() { return CFBSystem::config()->getMsgCount(); }

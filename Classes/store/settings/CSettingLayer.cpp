@@ -17,7 +17,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr float kHideSeconds = 0.2f;
 constexpr float kSmallScreenScale = 0.9f;
 
 /// The rows below the notifications' row take its place.
@@ -163,7 +162,5 @@ void CSettingLayer::hide()
 {
     if (std::exchange(m_isHiding, true))
         return;
-    m_spriteBg->setVisible(false);
-    m_layerBg->stopAllActions();
-    m_layerBg->runAction(sequence(fadeTo(kHideSeconds, 0), call([this] { removeFromParent(); })));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
 }

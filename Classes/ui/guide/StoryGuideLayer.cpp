@@ -13,7 +13,6 @@ namespace {
 constexpr const char* kStill = "Animation_stop";
 constexpr const char* kStory = "Animation_play";
 constexpr float kPauseBetweenShows = 1.0f;
-constexpr float kFadeSeconds = 0.2f;
 } // namespace
 
 void StoryGuideLayer::load(std::string_view sceneFile, std::string_view storyFile, float storyScale)
@@ -61,9 +60,8 @@ void StoryGuideLayer::onClose()
     m_closing = true;
     CGameGuideSystem::config()->completeGameGuide(m_step);
     closing();
-    m_spriteContainer->setVisible(false);
-    m_layerBG->runAction(sequence(fadeTo(kFadeSeconds, 0), call([this] {
-                                      closed();
-                                      removeFromParent();
-                                  })));
+    fadeAway(m_layerBG, m_spriteContainer, [this] {
+        closed();
+        removeFromParent();
+    });
 }

@@ -36,6 +36,14 @@ void springUp(Node* shade, Node* panel, float scale, float smallDeviceShare, std
         CGameConfig::playSoundWithName(sound);
 }
 
+void fadeAway(Node* shade, Node* panel, Callback gone)
+{
+    if (panel)
+        panel->setVisible(false);
+    shade->stopAllActions();
+    shade->runAction(sequence(fadeTo(kLightenDuration, 0), call(std::move(gone))));
+}
+
 void ScaleInLayer::setBGNode(Node* background, Node* content)
 {
     m_background = background;
@@ -66,15 +74,13 @@ void ScaleInLayer::disappear(float /*unused*/)
     // Closing twice would run the popup's close callbacks twice.
     if (std::exchange(m_disappearing, true))
         return;
-    if (m_content)
-        m_content->setVisible(false);
-
-    Action* close = call([this] { disappearOver(); });
+    const Callback close([this] { disappearOver(); });
     if (m_background) {
-        m_background->stopAllActions();
-        m_background->runAction(sequence(fadeTo(kLightenDuration, 0), close));
+        fadeAway(m_background, m_content, close);
     } else {
         // Even a popup whose scene file is damaged must let go of the touches.
-        runAction(close);
+        if (m_content)
+            m_content->setVisible(false);
+        runAction(call(close));
     }
 }
