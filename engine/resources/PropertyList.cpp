@@ -9,27 +9,33 @@
 namespace engine {
 
 namespace {
-Value toValue(const XmlElement& element)
+Value toValue(XmlElement element)
 {
-    if (element.name == "dict") {
+    const std::string_view name = element.name();
+    if (name == "dict") {
         const auto dictionary = makeRef<Dictionary>();
-        for (size_t i = 0; i + 1 < element.children.size(); i += 2)
-            dictionary->set(element.children[i].text, toValue(element.children[i + 1]));
+        const XmlElement::Children children = element.children();
+        for (auto next = children.begin(); next != children.end();) {
+            const XmlElement key = *next++;
+            if (next == children.end())
+                break;
+            dictionary->set(key.text(), toValue(*next++));
+        }
         return dictionary;
     }
-    if (element.name == "array") {
+    if (name == "array") {
         const auto array = makeRef<Array>();
-        for (const XmlElement& child : element.children)
+        for (const XmlElement child : element.children())
             array->add(toValue(child));
         return array;
     }
-    if (element.name == "integer")
-        return parseInt64(element.text);
-    if (element.name == "real")
-        return parseDouble(element.text);
-    if (element.name == "true" || element.name == "false")
-        return element.name == "true";
-    return element.text;
+    if (name == "integer")
+        return parseInt64(element.text());
+    if (name == "real")
+        return parseDouble(element.text());
+    if (name == "true" || name == "false")
+        return name == "true";
+    return element.text();
 }
 } // namespace
 
@@ -41,11 +47,11 @@ Ref<Dictionary> readPropertyList(std::string_view file)
 
 Ref<Dictionary> parsePropertyList(std::string_view text, std::string_view source)
 {
-    const std::optional<XmlElement> root = parseXml(text, source);
-    if (!root)
+    const std::optional<XmlDocument> document = parseXml(text, source);
+    if (!document)
         return nullptr;
-    if (const XmlElement* dictionary = root->child("dict"))
-        return toValue(*dictionary).asDictionary();
+    if (const XmlElement dictionary = document->root().child("dict"))
+        return toValue(dictionary).asDictionary();
     diagnostics::reportBadResource(source, "not a property list");
     return nullptr;
 }

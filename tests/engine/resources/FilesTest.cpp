@@ -34,9 +34,12 @@ TEST(Xml, EntitiesReadNoFileAndDoNotMultiply)
                                              R"(<!ENTITY own "secret"><!ENTITY many "&own;&own;&own;">)",
                                              folder.write("private.txt", "secret"));
     for (const char* body : {"<a>&twice;</a>", "<a>&many;</a>", "<a b='&many;'/>"}) {
-        const auto root = parseXml(fmt::format("<!DOCTYPE a [{}]>{}", entities, body), "map.tmx");
-        if (root) {
-            EXPECT_THAT(root->text + std::string(root->get("b")), testing::Not(testing::HasSubstr("secret"))) << body;
+        const auto document = parseXml(fmt::format("<!DOCTYPE a [{}]>{}", entities, body), "map.tmx");
+        if (document) {
+            const XmlElement root = document->root();
+            EXPECT_THAT(std::string(root.text()) + std::string(root.get("b")),
+                        testing::Not(testing::HasSubstr("secret")))
+                << body;
         }
     }
 }
