@@ -4,19 +4,22 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Text.h"
 #include "engine/resources/Files.h"
-#include "engine/resources/Xml.h"
+#include "engine/resources/XmlTree.h"
 
 namespace engine {
 
 namespace {
-Value toValue(XmlElement element)
+
+using Element = XmlTree::Element;
+
+Value toValue(Element element)
 {
     const std::string_view name = element.name();
     if (name == "dict") {
         const auto dictionary = makeRef<Dictionary>();
-        const XmlElement::Children children = element.children();
+        const Element::Children children = element.children();
         for (auto next = children.begin(); next != children.end();) {
-            const XmlElement key = *next++;
+            const Element key = *next++;
             if (next == children.end())
                 break;
             dictionary->set(key.text(), toValue(*next++));
@@ -25,7 +28,7 @@ Value toValue(XmlElement element)
     }
     if (name == "array") {
         const auto array = makeRef<Array>();
-        for (const XmlElement child : element.children())
+        for (const Element child : element.children())
             array->add(toValue(child));
         return array;
     }
@@ -37,23 +40,24 @@ Value toValue(XmlElement element)
         return name == "true";
     return element.text();
 }
-} // namespace
 
-Ref<Dictionary> readPropertyList(std::string_view file)
+Ref<Dictionary> rootDictionary(const std::optional<XmlTree>& document, std::string_view source)
 {
-    const std::optional<std::string> text = files().read(file);
-    return text ? parsePropertyList(*text, file) : nullptr;
-}
-
-Ref<Dictionary> parsePropertyList(std::string_view text, std::string_view source)
-{
-    const std::optional<XmlDocument> document = parseXml(text, source);
     if (!document)
         return nullptr;
-    if (const XmlElement dictionary = document->root().child("dict"))
+    if (const Element dictionary = document->root().child("dict"))
         return toValue(dictionary).asDictionary();
     diagnostics::reportBadResource(source, "not a property list");
     return nullptr;
+}
+
+} // namespace
+
+Ref<Dictionary> readPropertyList(std::string_view file) { return rootDictionary(XmlTree::read(file), file); }
+
+Ref<Dictionary> parsePropertyList(std::string_view text, std::string_view source)
+{
+    return rootDictionary(XmlTree::parse(std::string(text), source), source);
 }
 
 } // namespace engine

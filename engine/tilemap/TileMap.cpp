@@ -3,31 +3,33 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Encoding.h"
 #include "engine/render/TextureCache.h"
-#include "engine/resources/Xml.h"
+#include "engine/resources/XmlTree.h"
 
 namespace engine {
 
 namespace {
+
+using Element = XmlTree::Element;
 
 constexpr int kLongestSide = 1024;
 constexpr size_t kMostCells = 1 << 22; ///< In all layers together.
 constexpr size_t kMostTilesets = 64;
 constexpr size_t kBytesPerCell = 4;
 
-Size sizeOf(XmlElement element, std::string_view width, std::string_view height)
+Size sizeOf(Element element, std::string_view width, std::string_view height)
 {
     return {static_cast<float>(element.getInt(width)), static_cast<float>(element.getInt(height))};
 }
 
-Ref<Dictionary> readProperties(XmlElement owner)
+Ref<Dictionary> readProperties(Element owner)
 {
     auto properties = makeRef<Dictionary>();
-    for (const XmlElement property : owner.child("properties").children())
+    for (const Element property : owner.child("properties").children())
         properties->set(property.get("name"), property.has("value") ? property.get("value") : property.text());
     return properties;
 }
 
-std::optional<TileGrid> readGrid(XmlElement map)
+std::optional<TileGrid> readGrid(Element map)
 {
     const TileGrid grid{map.getInt("width"), map.getInt("height"), sizeOf(map, "tilewidth", "tileheight"),
                         map.get("staggerindex") != "even"};
@@ -39,9 +41,9 @@ std::optional<TileGrid> readGrid(XmlElement map)
 }
 
 /// The property "texture" names a sharper copy of the image, in a format that editors need not know.
-std::optional<Tileset> readTileset(XmlElement element, const std::filesystem::path& folder)
+std::optional<Tileset> readTileset(Element element, const std::filesystem::path& folder)
 {
-    const XmlElement image = element.child("image");
+    const Element image = element.child("image");
     if (!image || std::min({element.getInt("firstgid"), element.getInt("columns"), element.getInt("tilecount")}) < 1)
         return std::nullopt;
     const std::string texture = readProperties(element)->get("texture").asString();
@@ -53,7 +55,7 @@ std::optional<Tileset> readTileset(XmlElement element, const std::filesystem::pa
                     .spacing = element.getFloat("spacing"),
                     .imageSize = sizeOf(image, "width", "height"),
                     .texture = textures().load((folder / (texture.empty() ? image.get("source") : texture)).string())};
-    if (const XmlElement offset = element.child("tileoffset"))
+    if (const Element offset = element.child("tileoffset"))
         tileset.box.origin = sizeOf(offset, "x", "y").at({1, -1});
     if (!tileset.texture || tileset.box.isEmpty() || Rect{{}, tileset.imageSize}.isEmpty())
         return std::nullopt;
@@ -61,13 +63,17 @@ std::optional<Tileset> readTileset(XmlElement element, const std::filesystem::pa
 }
 
 /// Empty when the data is in no known encoding.
-std::vector<uint32_t> readCells(XmlElement data, size_t most)
+std::vector<uint32_t> readCells(Element data, size_t most)
 {
     constexpr std::string_view kBlanks = ", \t\r\n";
     std::vector<uint32_t> cells;
     if (data.get("encoding") == "csv") {
-        for (const std::string& number : split(data.text(), kBlanks))
-            cells.push_back(static_cast<uint32_t>(parseInt64(number)));
+        const std::string_view text = data.text();
+        for (size_t start = text.find_first_not_of(kBlanks); start != text.npos;) {
+            const size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
+            cells.push_back(static_cast<uint32_t>(parseInt64(text.substr(start, end - start))));
+            start = text.find_first_not_of(kBlanks, end);
+        }
     } else if (data.get("encoding") == "base64") {
         std::string text(data.text());
         std::erase_if(text, [&](char letter) { return kBlanks.find(letter) != kBlanks.npos; });
@@ -81,10 +87,10 @@ std::vector<uint32_t> readCells(XmlElement data, size_t most)
     return cells;
 }
 
-TileLayer* readLayer(XmlElement element, const TileGrid& grid, const std::vector<Tileset>& tilesets)
+TileLayer* readLayer(Element element, const TileGrid& grid, const std::vector<Tileset>& tilesets)
 {
     const size_t count = static_cast<size_t>(grid.columns) * grid.rows;
-    const XmlElement data = element.child("data");
+    const Element data = element.child("data");
     std::vector<uint32_t> cells = data ? readCells(data, count) : std::vector<uint32_t>();
     if (cells.size() != count)
         return nullptr;
@@ -95,11 +101,11 @@ TileLayer* readLayer(XmlElement element, const TileGrid& grid, const std::vector
     return layer;
 }
 
-TileObjectGroup readObjectGroup(XmlElement element, const TileGrid& grid)
+TileObjectGroup readObjectGroup(Element element, const TileGrid& grid)
 {
     const float mapHeight = static_cast<float>(grid.rows + 1) * grid.tileSize.height / 2;
     TileObjectGroup group{std::string(element.get("name"))};
-    for (const XmlElement object : element.children()) {
+    for (const Element object : element.children()) {
         if (object.name() != "object")
             continue;
         const Ref<Dictionary> record = readProperties(object);
@@ -124,10 +130,10 @@ TileMap* TileMap::create(std::string_view file)
         diagnostics::reportBadResource(file, reason);
         return nullptr;
     };
-    const std::optional<XmlDocument> document = readXml(file);
+    const std::optional<XmlTree> document = XmlTree::read(file);
     if (!document)
         return nullptr;
-    const XmlElement root = document->root();
+    const Element root = document->root();
     const std::optional<TileGrid> grid = readGrid(root);
     if (!grid)
         return refuse("it is no staggered map of a sound size");
@@ -135,7 +141,7 @@ TileMap* TileMap::create(std::string_view file)
     std::vector<Tileset> tilesets;
     std::vector<TileLayer*> layers;
     std::vector<TileObjectGroup> groups;
-    for (const XmlElement element : root.children()) {
+    for (const Element element : root.children()) {
         if (element.name() == "tileset") {
             std::optional<Tileset> tileset = readTileset(element, std::filesystem::path(file).parent_path());
             if (!tileset || tilesets.size() == kMostTilesets)

@@ -27,9 +27,14 @@ NEFrame parseChange(XmlElement element)
 {
     NEFrame frame{.changeType = NEEaseType{getIntegerFromXML(element, "changeType")},
                   .changeClass = NEEaseClass{getIntegerFromXML(element, "changeClass")}};
-    const std::vector<std::string> numbers = split(element.get("data"), "|");
-    for (size_t i = 0; i < std::min(numbers.size(), frame.values.size()); ++i)
-        frame.values[i] = static_cast<float>(parseDouble(numbers[i]));
+    // The values are separated by '|'; empty ones are skipped.
+    const std::string_view numbers = element.get("data");
+    size_t count = 0;
+    for (size_t start = numbers.find_first_not_of('|'); start != numbers.npos && count < frame.values.size();) {
+        const size_t end = std::min(numbers.find('|', start), numbers.size());
+        frame.values[count++] = static_cast<float>(parseDouble(numbers.substr(start, end - start)));
+        start = numbers.find_first_not_of('|', end);
+    }
     return frame;
 }
 
