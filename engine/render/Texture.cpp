@@ -90,8 +90,10 @@ private:
 
 DecodingShare& share()
 {
-    static DecodingShare instance;
-    return instance;
+    // Never destroyed: decodings that still wait for their turn when the process ends would have its exit wait for
+    // them on a destroyed condition, for good.
+    static auto* instance = new DecodingShare;
+    return *instance;
 }
 
 } // namespace

@@ -8,6 +8,10 @@
 #include "tests/support/engine/Stage.h"
 #include "tests/support/engine/TempFolder.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <thread>
 
 using namespace engine;
@@ -197,6 +201,24 @@ TEST_F(Caches, PicturesDecodedAheadWaitTheirTurnUnlessTheyAreNeeded)
     dropped->dropDecoding(); // and does not wait for its turn to end
     EXPECT_FALSE(dropped->isDecoding());
     EXPECT_TRUE(needed->takeDecodedPixels());
+}
+
+TEST_F(Caches, AProcessEndsWhilePicturesWaitTheirTurn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* name : {"a.png", "b.png"})
+        m_folder.write(name, textureFileOf(Image({2048, 2048})));
+    EXPECT_EXIT(
+        {
+            // A process that hangs instead is ended by the alarm, and the case fails.
+            alarm(20);
+            textures().setDecodingAhead(true);
+            textures().load("a.png")->startDecoding(true);
+            textures().load("b.png");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(HalfSizes, EachPixelIsTheMeanOfTheTwoByTwoItStandsFor)
