@@ -72,6 +72,8 @@ public:
 private:
     /// Null, and reported, for a sheet that cannot be read.
     const engine::SpriteSheet* findSheet(std::string_view name);
+    /// The texture, and the other pages of a sheet whose first page it is.
+    void removePages(const std::string& textureFile);
 
     static inline float s_scaleFactor = 1;
 

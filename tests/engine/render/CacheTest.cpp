@@ -100,6 +100,32 @@ TEST_F(Caches, TheSheetAddedLastOwnsASharedName)
     EXPECT_EQ(sideOf("cell.png"), 2);
 }
 
+TEST_F(Caches, EachFrameOfASheetOnSeveralPagesIsCutFromItsOwnPage)
+{
+    m_folder.write("big.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>cow.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>
+        <key>pig.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string><key>page</key><integer>1</integer></dict>
+        </dict><key>metadata</key><dict><key>format</key><integer>2</integer>
+        <key>textureFileName</key><string>big.pvr.ccz</string>
+        <key>pages</key><array><string>big.pvr.ccz</string><string>big-2.pvr.ccz</string></array></dict></dict></plist>)");
+    m_folder.write("big.pvr.ccz", textureFileOf(Image({32, 32, 2})));
+    m_folder.write("big-2.pvr.ccz", textureFileOf(Image({16, 8, 2})));
+    ASSERT_TRUE(spriteFrames().addSheet("big.plist"));
+
+    EXPECT_EQ(spriteFrames().find("cow.png")->getTexture(), textures().load("big.pvr.ccz"));
+    EXPECT_EQ(spriteFrames().find("pig.png")->getTexture(), textures().load("big-2.pvr.ccz"));
+    EXPECT_EQ(sideOf("pig.png"), 2);
+    purge();
+    EXPECT_EQ(spriteFrames().find("pig.png")->getTexture()->getPixelSize(), (Size{16, 8}));
+
+    // A page that is not there refuses the sheet, as a missing texture does.
+    std::filesystem::remove(m_folder.path() / "big-2.pvr.ccz");
+    spriteFrames().removeSheet("big.plist");
+    purge();
+    EXPECT_FALSE(spriteFrames().addSheet("big.plist"));
+    EXPECT_THAT(m_log.text(), HasSubstr("big-2.pvr.ccz"));
+}
+
 TEST_F(Caches, AFailedLoadIsReportedAndNotRemembered)
 {
     EXPECT_EQ(Sprite::create("late.png")->getContentSize(), Size{});
@@ -119,6 +145,8 @@ TEST_F(Caches, ABadSheetIsNamedAndRefused)
         "<plist><array/></plist>",
         "<plist><dict><key>frames</key><string>none</string></dict></plist>",
         "<plist><dict><key>frames</key><dict/></dict></plist>", // Its texture is absent.
+        "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>page</key><integer>1</integer></dict></dict>"
+        "</dict></plist>", // On a page that it lacks.
     };
     for (size_t i = 0; i < sheets.size(); ++i) {
         const std::string name = fmt::format("bad{}.", i);
