@@ -3,6 +3,10 @@
 #include "core/GameTypes.h"
 #include "ui/popups/TouchBlockLayer.h"
 
+namespace engine {
+class FileNotes;
+}
+
 namespace neanim {
 class NEAnimNode;
 }
@@ -16,6 +20,14 @@ public:
     static void showWithSmallGameType(int smallGame) { showWithNexSceneType(kNextSceneSmallGame, smallGame); }
 
     static CLoadingLayer* createLayer() { return engine::create<CLoadingLayer>(); }
+
+    /// The main screen of that type (see `createScreen`), built while the caches note the files it asks for, so
+    /// that the next switch to it reads them ahead behind the closed curtain.
+    static engine::Node* buildScreen(int sceneType, int smallGame = kSmallGameNone);
+
+    /// The files that the screen of that type read the last time it was built. A slot machine's are those of the
+    /// machine chosen now.
+    static engine::FileNotes& getReadingNotes(int sceneType, int smallGame = kSmallGameNone);
 
     CLoadingLayer();
 
@@ -34,6 +46,7 @@ private:
     void loadingClose();
     void loadingCloseOver();
     void toNextScene();
+    void readAhead(float seconds);
     void toNextScene2();
     void waitForPictures(float seconds);
     void startOpening();
@@ -51,6 +64,8 @@ private:
     engine::Ref<neanim::NEAnimNode> transitionAnim;
     engine::Ref<engine::Node> artSprite;
     engine::Ref<engine::Node> textSprite;
+    uint64_t tornDownAtFrame = 0;
+    bool oldResReleased = false;
     bool newSceneRuns = false;
     unsigned framesDrawnAtBuild = 0;
     float waitedForPictures = 0;
