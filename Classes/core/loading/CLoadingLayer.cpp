@@ -195,8 +195,12 @@ void CLoadingLayer::readAhead(float /*seconds*/)
         }
         return;
     }
-    if (getReadingNotes(nextSceneType, smallGameType).readAhead(kReadingAheadPerFrame))
-        unschedule(&CLoadingLayer::readAhead);
+    if (!getReadingNotes(nextSceneType, smallGameType).readAhead(kReadingAheadPerFrame))
+        return;
+    unschedule(&CLoadingLayer::readAhead);
+    // The pictures read ahead then go to the card while the curtain is still closed, in frames of their own.
+    if (textures().isDecodingAhead())
+        textures().setUploadsPaced(true);
 }
 
 void CLoadingLayer::toNextScene2()
