@@ -67,18 +67,32 @@ std::string roomArt()
 }
 } // namespace
 
+/// Notes what a screen asks the caches for while it lives, then keeps that for the next switch to the screen, in place
+/// of what it read the last time.
+class CLoadingLayer::ScreenReading {
+public:
+    ScreenReading(int sceneType, int smallGame) : m_last(getReadingNotes(sceneType, smallGame)) {}
+
+    ~ScreenReading()
+    {
+        m_noting.reset();
+        m_last.letGoOfUnused(m_read);
+        m_last = std::move(m_read);
+    }
+
+    ScreenReading(const ScreenReading&) = delete;
+    ScreenReading& operator=(const ScreenReading&) = delete;
+
+private:
+    FileNotes& m_last;
+    FileNotes m_read;
+    std::optional<FileNotes::Noting> m_noting{std::in_place, m_read};
+};
+
 Node* CLoadingLayer::buildScreen(int sceneType, int smallGame)
 {
-    FileNotes read;
-    Node* screen = nullptr;
-    {
-        const FileNotes::Noting noting(read);
-        screen = createScreen(sceneType, smallGame);
-    }
-    FileNotes& notes = getReadingNotes(sceneType, smallGame);
-    notes.letGoOfUnused(read);
-    notes = std::move(read);
-    return screen;
+    const ScreenReading reading(sceneType, smallGame);
+    return createScreen(sceneType, smallGame);
 }
 
 FileNotes& CLoadingLayer::getReadingNotes(int sceneType, int smallGame)
@@ -107,6 +121,8 @@ CLoadingLayer::CLoadingLayer() : layoutRoot(CGameConfig::createNode("ccb/ui_load
     addChild(layoutRoot);
     setZOrder(kLayerZ);
 }
+
+CLoadingLayer::~CLoadingLayer() = default;
 
 void CLoadingLayer::initLoadingRes()
 {
@@ -213,7 +229,10 @@ void CLoadingLayer::toNextScene2()
 
     if (nextSceneType == kNextSceneSlotMachine || nextSceneType == kNextSceneSmallGame)
         CGameData::saveGameData();
-    Node* screen = buildScreen(nextSceneType, smallGameType);
+    // The screen reads more as it enters its scene, at the start of the next frame: its reels' cells, its guides.
+    newScreenReading = std::make_unique<ScreenReading>(nextSceneType, smallGameType);
+    Node* screen = createScreen(nextSceneType, smallGameType);
+    scheduleOnce("enteredNewScreen", 0, [this] { newScreenReading.reset(); });
     CGameConfig::setGameInfoDelegate(dynamic_cast<CGameInfoDelegate*>(screen));
 
     Scene* scene = Scene::create(screen);

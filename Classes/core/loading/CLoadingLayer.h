@@ -3,6 +3,8 @@
 #include "core/GameTypes.h"
 #include "ui/popups/TouchBlockLayer.h"
 
+#include <memory>
+
 namespace engine {
 class FileNotes;
 }
@@ -22,7 +24,7 @@ public:
     static CLoadingLayer* createLayer() { return engine::create<CLoadingLayer>(); }
 
     /// The main screen of that type (see `createScreen`), built while the caches note the files it asks for, so
-    /// that the next switch to it reads them ahead behind the closed curtain.
+    /// that the next switch to it reads them ahead behind the closed curtain. A switch notes its first frame as well.
     static engine::Node* buildScreen(int sceneType, int smallGame = kSmallGameNone);
 
     /// The files that the screen of that type read the last time it was built. A slot machine's are those of the
@@ -30,6 +32,7 @@ public:
     static engine::FileNotes& getReadingNotes(int sceneType, int smallGame = kSmallGameNone);
 
     CLoadingLayer();
+    ~CLoadingLayer() override;
 
     void setNextSceneType(int type) { nextSceneType = type; }
     bool isSmallGameLoading() const { return smallGameType != kSmallGameNone; }
@@ -64,6 +67,9 @@ private:
     engine::Ref<neanim::NEAnimNode> transitionAnim;
     engine::Ref<engine::Node> artSprite;
     engine::Ref<engine::Node> textSprite;
+    class ScreenReading;
+    /// From the build of the new screen to the end of its first frame, in which it enters.
+    std::unique_ptr<ScreenReading> newScreenReading;
     uint64_t tornDownAtFrame = 0;
     bool oldResReleased = false;
     bool newSceneRuns = false;

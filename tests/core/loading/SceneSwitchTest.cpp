@@ -176,3 +176,13 @@ TEST_F(SceneSwitch, ASecondVisitFindsItsFilesReadAndWhatItNoLongerReadsGoes)
     EXPECT_FALSE(textures().contains(kNoLongerShown)) << "gone at the purge, as any texture that nothing shows";
     EXPECT_EQ(diagnostics::badResourceCount(), 0);
 }
+
+TEST_F(SceneSwitch, WhatAScreenReadsAsItEntersItsSceneIsNotedWithItsBuild)
+{
+    startRules();
+    CGameData::data()->setSlotMachineWithFID(1);
+    CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
+    wait(5);
+    const FileNotes& notes = CLoadingLayer::getReadingNotes(kNextSceneSlotMachine);
+    EXPECT_TRUE(notes.contains("room_1_item_1.ani")) << "the reels make their cells as they enter";
+}
