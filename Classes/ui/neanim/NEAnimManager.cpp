@@ -2,6 +2,7 @@
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/FileNotes.h"
 
 #include <ranges>
 
@@ -18,6 +19,10 @@ std::string frameName(std::string_view sheet, std::string_view key)
 {
     return fmt::format("{}|{}", bareName(sheet), key);
 }
+
+/// A file read ahead and not shown goes at the next purge, as any file that no node shows.
+const FileReader kAnimFileReader{
+    [](std::string_view file) { NEAnimManager::sharedManager()->getSharedDataForFile(file); }};
 } // namespace
 
 NEAnimManager* NEAnimManager::sharedManager()
@@ -35,6 +40,7 @@ void NEAnimManager::destroyManager()
 
 NEAnimFileData* NEAnimManager::getSharedDataForFile(std::string_view file)
 {
+    FileNotes::note(kAnimFileReader, file);
     if (const auto cached = fileCache.find(bareName(file)); cached != fileCache.end())
         return cached->second;
     return fileCache[std::string(bareName(file))] = NEAnimFileData::createFromFile(file);

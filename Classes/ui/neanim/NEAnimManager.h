@@ -39,6 +39,7 @@ public:
 
     /// Never null. Files are told apart by their bare name, whatever their folder.
     NEAnimFileData* getSharedDataForFile(std::string_view file);
+    bool hasDataForFile(std::string_view file) const { return fileCache.contains(file.substr(file.rfind('/') + 1)); }
     void reloadDataWithFile(std::string_view file);
     void removeUnusedData();
     void setAutoRemoveSharedAnimData(bool remove) { autoRemoveSharedAnimData = remove; }

@@ -1,6 +1,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/FileNotes.h"
 #include "engine/resources/Files.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/engine/LogCapture.h"
@@ -247,6 +248,29 @@ TEST_F(Caches, AProcessEndsWhilePicturesWaitTheirTurn)
             std::exit(0);
         },
         testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Caches, ATextureReadAheadAndThenNotAskedForStopsDecodingUnlessOneHoldsIt)
+{
+    for (const char* name : {"held.png", "unheld.png"})
+        m_folder.write(name, textureFileOf(Image({256, 256})));
+    textures().setDecodingAhead(true);
+    FileNotes notes;
+    {
+        const FileNotes::Noting noting(notes);
+        textures().load("held.png");
+        textures().load("unheld.png");
+    }
+    textures().removeUnused();
+    ASSERT_FALSE(textures().contains("held.png"));
+
+    notes.readAhead(std::chrono::hours(1));
+    const Ref<Texture> held = textures().find("held.png");
+    const Texture* unheld = textures().find("unheld.png");
+    ASSERT_TRUE(held && unheld);
+    notes.letGoOfUnused(FileNotes());
+    EXPECT_TRUE(held->isDecoding());
+    EXPECT_FALSE(unheld->isDecoding());
 }
 
 TEST(HalfSizes, EachPixelIsTheMeanOfTheTwoByTwoItStandsFor)
