@@ -4,50 +4,60 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Text.h"
 #include "engine/resources/Files.h"
-#include "engine/resources/Xml.h"
+#include "engine/resources/XmlTree.h"
 
 namespace engine {
 
 namespace {
-Value toValue(const XmlElement& element)
+
+using Element = XmlTree::Element;
+
+Value toValue(Element element)
 {
-    if (element.name == "dict") {
+    const std::string_view name = element.name();
+    if (name == "dict") {
         const auto dictionary = makeRef<Dictionary>();
-        for (size_t i = 0; i + 1 < element.children.size(); i += 2)
-            dictionary->set(element.children[i].text, toValue(element.children[i + 1]));
+        const Element::Children children = element.children();
+        for (auto next = children.begin(); next != children.end();) {
+            const Element key = *next++;
+            if (next == children.end())
+                break;
+            dictionary->set(key.text(), toValue(*next++));
+        }
         return dictionary;
     }
-    if (element.name == "array") {
+    if (name == "array") {
         const auto array = makeRef<Array>();
-        for (const XmlElement& child : element.children)
+        for (const Element child : element.children())
             array->add(toValue(child));
         return array;
     }
-    if (element.name == "integer")
-        return parseInt64(element.text);
-    if (element.name == "real")
-        return parseDouble(element.text);
-    if (element.name == "true" || element.name == "false")
-        return element.name == "true";
-    return element.text;
+    if (name == "integer")
+        return parseInt64(element.text());
+    if (name == "real")
+        return parseDouble(element.text());
+    if (name == "true" || name == "false")
+        return name == "true";
+    return element.text();
 }
+
+Ref<Dictionary> rootDictionary(const std::optional<XmlTree>& document, std::string_view source)
+{
+    if (!document)
+        return nullptr;
+    if (const Element dictionary = document->root().child("dict"))
+        return toValue(dictionary).asDictionary();
+    diagnostics::reportBadResource(source, "not a property list");
+    return nullptr;
+}
+
 } // namespace
 
-Ref<Dictionary> readPropertyList(std::string_view file)
-{
-    const std::optional<std::string> text = files().read(file);
-    return text ? parsePropertyList(*text, file) : nullptr;
-}
+Ref<Dictionary> readPropertyList(std::string_view file) { return rootDictionary(XmlTree::read(file), file); }
 
 Ref<Dictionary> parsePropertyList(std::string_view text, std::string_view source)
 {
-    const std::optional<XmlElement> root = parseXml(text, source);
-    if (!root)
-        return nullptr;
-    if (const XmlElement* dictionary = root->child("dict"))
-        return toValue(*dictionary).asDictionary();
-    diagnostics::reportBadResource(source, "not a property list");
-    return nullptr;
+    return rootDictionary(XmlTree::parse(std::string(text), source), source);
 }
 
 } // namespace engine

@@ -1,80 +1,143 @@
 #include "engine/resources/Xml.h"
 
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Text.h"
 #include "engine/resources/Files.h"
 
 #include <libxml/parser.h>
 
-#include <memory>
+#include <cstring>
+#include <deque>
+#include <string>
 
 namespace engine {
 
 namespace {
+
+/// Texts that had to be joined from pieces, kept with their document (behind its `_private`) for the views of them.
+using JoinedTexts = std::deque<std::string>;
+
 const char* charsOf(const xmlChar* text) { return text ? reinterpret_cast<const char*>(text) : ""; }
 
-std::string textBelow(const xmlNode* first)
+bool isNamed(const xmlChar* name, std::string_view wanted)
 {
-    std::string text;
-    for (const xmlNode* node = first; node; node = node->next) {
-        if (node->type == XML_TEXT_NODE)
-            text += charsOf(node->content);
-    }
-    return text;
+    const char* chars = charsOf(name);
+    return std::strncmp(chars, wanted.data(), wanted.size()) == 0 && chars[wanted.size()] == '\0';
 }
 
-XmlElement toElement(const xmlNode& node)
+const xmlNode* elementFrom(const xmlNode* node)
 {
-    XmlElement element{.name = charsOf(node.name), .text = textBelow(node.children)};
-    for (const xmlAttr* attribute = node.properties; attribute; attribute = attribute->next)
-        element.attributes.push_back({charsOf(attribute->name), textBelow(attribute->children)});
-    for (const xmlNode* child = node.children; child; child = child->next) {
-        if (child->type == XML_ELEMENT_NODE)
-            element.children.push_back(toElement(*child));
-    }
-    return element;
+    while (node && node->type != XML_ELEMENT_NODE)
+        node = node->next;
+    return node;
 }
+
+/// The text nodes from `first` on, joined. Most have one, which is given where it lies.
+std::string_view textFrom(const xmlNode* first, xmlDoc* document)
+{
+    const xmlNode* only = nullptr;
+    for (const xmlNode* node = first; node; node = node->next) {
+        if (node->type != XML_TEXT_NODE)
+            continue;
+        if (only) {
+            std::string text;
+            for (const xmlNode* piece = only; piece; piece = piece->next) {
+                if (piece->type == XML_TEXT_NODE)
+                    text += charsOf(piece->content);
+            }
+            if (!document->_private)
+                document->_private = new JoinedTexts;
+            return static_cast<JoinedTexts*>(document->_private)->emplace_back(std::move(text));
+        }
+        only = node;
+    }
+    return only ? charsOf(only->content) : "";
+}
+
+const xmlAttr* attributeOf(const xmlNode* node, std::string_view name)
+{
+    for (const xmlAttr* attribute = node ? node->properties : nullptr; attribute; attribute = attribute->next) {
+        if (isNamed(attribute->name, name))
+            return attribute;
+    }
+    return nullptr;
+}
+
 } // namespace
 
-bool XmlElement::has(std::string_view attribute) const
+XmlElement::Children::iterator& XmlElement::Children::iterator::operator++()
 {
-    return std::ranges::find(attributes, attribute, &Attribute::name) != attributes.end();
+    m_node = elementFrom(m_node->next);
+    return *this;
 }
+
+XmlElement::Children::iterator XmlElement::Children::begin() const
+{
+    iterator first;
+    first.m_node = m_parent ? elementFrom(m_parent->children) : nullptr;
+    return first;
+}
+
+std::string_view XmlElement::name() const { return m_node ? charsOf(m_node->name) : ""; }
+
+std::string_view XmlElement::text() const { return m_node ? textFrom(m_node->children, m_node->doc) : ""; }
+
+bool XmlElement::has(std::string_view attribute) const { return attributeOf(m_node, attribute) != nullptr; }
 
 std::string_view XmlElement::get(std::string_view attribute, std::string_view fallback) const
 {
-    const auto found = std::ranges::find(attributes, attribute, &Attribute::name);
-    return found == attributes.end() ? fallback : found->value;
+    const xmlAttr* found = attributeOf(m_node, attribute);
+    return found ? textFrom(found->children, m_node->doc) : fallback;
 }
 
 int XmlElement::getInt(std::string_view attribute, int fallback) const
 {
-    return has(attribute) ? parseInt(get(attribute)) : fallback;
+    const xmlAttr* found = attributeOf(m_node, attribute);
+    return found ? parseInt(textFrom(found->children, m_node->doc)) : fallback;
 }
 
 float XmlElement::getFloat(std::string_view attribute, float fallback) const
 {
-    return has(attribute) ? static_cast<float>(parseDouble(get(attribute))) : fallback;
+    const xmlAttr* found = attributeOf(m_node, attribute);
+    return found ? static_cast<float>(parseDouble(textFrom(found->children, m_node->doc))) : fallback;
 }
 
-const XmlElement* XmlElement::child(std::string_view childName) const
+XmlElement::Children XmlElement::children() const
 {
-    const auto found = std::ranges::find(children, childName, &XmlElement::name);
-    return found == children.end() ? nullptr : &*found;
+    Children children;
+    children.m_parent = m_node;
+    return children;
 }
 
-std::optional<XmlElement> parseXml(std::string_view text, std::string_view source)
+XmlElement XmlElement::child(std::string_view childName) const
 {
-    constexpr int kOptions =
-        XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> document(
-        xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kOptions), xmlFreeDoc);
-    if (const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr)
-        return toElement(*root);
+    for (const XmlElement element : children()) {
+        if (element.name() == childName)
+            return element;
+    }
+    return {};
+}
+
+void XmlDocument::Free::operator()(xmlDoc* document) const
+{
+    delete static_cast<JoinedTexts*>(document->_private);
+    xmlFreeDoc(document);
+}
+
+XmlElement XmlDocument::root() const { return XmlElement(xmlDocGetRootElement(m_document.get())); }
+
+std::optional<XmlDocument> parseXml(std::string_view text, std::string_view source)
+{
+    constexpr int kOptions = XML_PARSE_NONET | XML_PARSE_NOBLANKS | XML_PARSE_NOCDATA | XML_PARSE_COMPACT |
+                             XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+    XmlDocument document(xmlReadMemory(text.data(), static_cast<int>(text.size()), nullptr, nullptr, kOptions));
+    if (document.m_document && document.root())
+        return document;
     diagnostics::reportBadResource(source, "not well-formed XML");
     return std::nullopt;
 }
 
-std::optional<XmlElement> readXml(std::string_view file)
+std::optional<XmlDocument> readXml(std::string_view file)
 {
     const std::optional<std::string> text = files().read(file);
     return text ? parseXml(*text, file) : std::nullopt;

@@ -2,38 +2,40 @@
 
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Encoding.h"
+#include "engine/base/Immortal.h"
 #include "engine/render/TextureCache.h"
-#include "engine/resources/Xml.h"
+#include "engine/resources/FileNotes.h"
+#include "engine/resources/XmlTree.h"
 
 namespace engine {
 
 namespace {
+
+using Element = XmlTree::Element;
 
 constexpr int kLongestSide = 1024;
 constexpr size_t kMostCells = 1 << 22; ///< In all layers together.
 constexpr size_t kMostTilesets = 64;
 constexpr size_t kBytesPerCell = 4;
 
-Size sizeOf(const XmlElement& element, std::string_view width, std::string_view height)
+Size sizeOf(Element element, std::string_view width, std::string_view height)
 {
     return {static_cast<float>(element.getInt(width)), static_cast<float>(element.getInt(height))};
 }
 
-Ref<Dictionary> readProperties(const XmlElement& owner)
+Ref<Dictionary> readProperties(Element owner)
 {
     auto properties = makeRef<Dictionary>();
-    if (const XmlElement* list = owner.child("properties")) {
-        for (const XmlElement& property : list->children)
-            properties->set(property.get("name"), property.get("value", property.text));
-    }
+    for (const Element property : owner.child("properties").children())
+        properties->set(property.get("name"), property.has("value") ? property.get("value") : property.text());
     return properties;
 }
 
-std::optional<TileGrid> readGrid(const XmlElement& map)
+std::optional<TileGrid> readGrid(Element map)
 {
     const TileGrid grid{map.getInt("width"), map.getInt("height"), sizeOf(map, "tilewidth", "tileheight"),
                         map.get("staggerindex") != "even"};
-    if (map.name != "map" || map.get("orientation") != "staggered" || map.get("staggeraxis", "y") != "y" ||
+    if (map.name() != "map" || map.get("orientation") != "staggered" || map.get("staggeraxis", "y") != "y" ||
         std::min(grid.columns, grid.rows) < 1 || std::max(grid.columns, grid.rows) > kLongestSide ||
         Rect{{}, grid.tileSize}.isEmpty())
         return std::nullopt;
@@ -41,9 +43,9 @@ std::optional<TileGrid> readGrid(const XmlElement& map)
 }
 
 /// The property "texture" names a sharper copy of the image, in a format that editors need not know.
-std::optional<Tileset> readTileset(const XmlElement& element, const std::filesystem::path& folder)
+std::optional<Tileset> readTileset(Element element, const std::filesystem::path& folder)
 {
-    const XmlElement* image = element.child("image");
+    const Element image = element.child("image");
     if (!image || std::min({element.getInt("firstgid"), element.getInt("columns"), element.getInt("tilecount")}) < 1)
         return std::nullopt;
     const std::string texture = readProperties(element)->get("texture").asString();
@@ -53,25 +55,29 @@ std::optional<Tileset> readTileset(const XmlElement& element, const std::filesys
                     .box = {{}, sizeOf(element, "tilewidth", "tileheight")},
                     .margin = element.getFloat("margin"),
                     .spacing = element.getFloat("spacing"),
-                    .imageSize = sizeOf(*image, "width", "height"),
-                    .texture = textures().load((folder / (texture.empty() ? image->get("source") : texture)).string())};
-    if (const XmlElement* offset = element.child("tileoffset"))
-        tileset.box.origin = sizeOf(*offset, "x", "y").at({1, -1});
+                    .imageSize = sizeOf(image, "width", "height"),
+                    .texture = textures().load((folder / (texture.empty() ? image.get("source") : texture)).string())};
+    if (const Element offset = element.child("tileoffset"))
+        tileset.box.origin = sizeOf(offset, "x", "y").at({1, -1});
     if (!tileset.texture || tileset.box.isEmpty() || Rect{{}, tileset.imageSize}.isEmpty())
         return std::nullopt;
     return tileset;
 }
 
 /// Empty when the data is in no known encoding.
-std::vector<uint32_t> readCells(const XmlElement& data, size_t most)
+std::vector<uint32_t> readCells(Element data, size_t most)
 {
     constexpr std::string_view kBlanks = ", \t\r\n";
     std::vector<uint32_t> cells;
     if (data.get("encoding") == "csv") {
-        for (const std::string& number : split(data.text, kBlanks))
-            cells.push_back(static_cast<uint32_t>(parseInt64(number)));
+        const std::string_view text = data.text();
+        for (size_t start = text.find_first_not_of(kBlanks); start != text.npos;) {
+            const size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
+            cells.push_back(static_cast<uint32_t>(parseInt64(text.substr(start, end - start))));
+            start = text.find_first_not_of(kBlanks, end);
+        }
     } else if (data.get("encoding") == "base64") {
-        std::string text = data.text;
+        std::string text(data.text());
         std::erase_if(text, [&](char letter) { return kBlanks.find(letter) != kBlanks.npos; });
         std::string bytes = encoding::fromBase64(text).value_or("");
         if (data.has("compression"))
@@ -83,11 +89,11 @@ std::vector<uint32_t> readCells(const XmlElement& data, size_t most)
     return cells;
 }
 
-TileLayer* readLayer(const XmlElement& element, const TileGrid& grid, const std::vector<Tileset>& tilesets)
+TileLayer* readLayer(Element element, const TileGrid& grid, const std::vector<Tileset>& tilesets)
 {
     const size_t count = static_cast<size_t>(grid.columns) * grid.rows;
-    const XmlElement* data = element.child("data");
-    std::vector<uint32_t> cells = data ? readCells(*data, count) : std::vector<uint32_t>();
+    const Element data = element.child("data");
+    std::vector<uint32_t> cells = data ? readCells(data, count) : std::vector<uint32_t>();
     if (cells.size() != count)
         return nullptr;
     auto* layer = create<TileLayer>(grid, tilesets, std::move(cells));
@@ -97,12 +103,12 @@ TileLayer* readLayer(const XmlElement& element, const TileGrid& grid, const std:
     return layer;
 }
 
-TileObjectGroup readObjectGroup(const XmlElement& element, const TileGrid& grid)
+TileObjectGroup readObjectGroup(Element element, const TileGrid& grid)
 {
     const float mapHeight = static_cast<float>(grid.rows + 1) * grid.tileSize.height / 2;
     TileObjectGroup group{std::string(element.get("name"))};
-    for (const XmlElement& object : element.children) {
-        if (object.name != "object")
+    for (const Element object : element.children()) {
+        if (object.name() != "object")
             continue;
         const Ref<Dictionary> record = readProperties(object);
         for (const std::string_view key : {"name", "type"}) {
@@ -118,36 +124,60 @@ TileObjectGroup readObjectGroup(const XmlElement& element, const TileGrid& grid)
     return group;
 }
 
+/// Maps read ahead, each to be handed out once.
+TextMap<Ref<TileMap>>& readAhead() { return immortal<TextMap<Ref<TileMap>>>(); }
+
+const FileReader kMapReader{
+    .readAhead =
+        [](std::string_view file) {
+            if (!readAhead().contains(file)) {
+                if (TileMap* map = TileMap::create(file))
+                    readAhead()[std::string(file)] = map;
+            }
+        },
+    .letGo = [](std::string_view file) { readAhead().erase(std::string(file)); },
+};
+
 } // namespace
+
+void TileMap::dropReadAhead() { readAhead().clear(); }
 
 TileMap* TileMap::create(std::string_view file)
 {
+    FileNotes::note(kMapReader, file);
+    if (const auto ready = readAhead().find(file); ready != readAhead().end()) {
+        TileMap* map = ready->second;
+        keepUntilFrameEnd(map);
+        readAhead().erase(ready);
+        return map;
+    }
     const auto refuse = [file](std::string_view reason) {
         diagnostics::reportBadResource(file, reason);
         return nullptr;
     };
-    const std::optional<XmlElement> root = readXml(file);
-    if (!root)
+    const std::optional<XmlTree> document = XmlTree::read(file);
+    if (!document)
         return nullptr;
-    const std::optional<TileGrid> grid = readGrid(*root);
+    const Element root = document->root();
+    const std::optional<TileGrid> grid = readGrid(root);
     if (!grid)
         return refuse("it is no staggered map of a sound size");
 
     std::vector<Tileset> tilesets;
     std::vector<TileLayer*> layers;
     std::vector<TileObjectGroup> groups;
-    for (const XmlElement& element : root->children) {
-        if (element.name == "tileset") {
+    for (const Element element : root.children()) {
+        if (element.name() == "tileset") {
             std::optional<Tileset> tileset = readTileset(element, std::filesystem::path(file).parent_path());
             if (!tileset || tilesets.size() == kMostTilesets)
                 return refuse("a tileset is unsound, or one too many");
             tilesets.push_back(std::move(*tileset));
-        } else if (element.name == "layer") {
+        } else if (element.name() == "layer") {
             if ((layers.size() + 1) * grid->columns * grid->rows > kMostCells)
                 return refuse("it has too many cells");
             if (!layers.emplace_back(readLayer(element, *grid, tilesets)))
                 return refuse("a layer does not have one number for each cell");
-        } else if (element.name == "objectgroup") {
+        } else if (element.name() == "objectgroup") {
             groups.push_back(readObjectGroup(element, *grid));
         }
     }

@@ -23,20 +23,25 @@ const typename Map::mapped_type* lookUp(const Map& map, const Key& key)
     return found == map.end() ? nullptr : &found->second;
 }
 
-NEFrame parseChange(const XmlElement& element)
+NEFrame parseChange(XmlElement element)
 {
     NEFrame frame{.changeType = NEEaseType{getIntegerFromXML(element, "changeType")},
                   .changeClass = NEEaseClass{getIntegerFromXML(element, "changeClass")}};
-    const std::vector<std::string> numbers = split(element.get("data"), "|");
-    for (size_t i = 0; i < std::min(numbers.size(), frame.values.size()); ++i)
-        frame.values[i] = static_cast<float>(parseDouble(numbers[i]));
+    // The values are separated by '|'; empty ones are skipped.
+    const std::string_view numbers = element.get("data");
+    size_t count = 0;
+    for (size_t start = numbers.find_first_not_of('|'); start != numbers.npos && count < frame.values.size();) {
+        const size_t end = std::min(numbers.find('|', start), numbers.size());
+        frame.values[count++] = static_cast<float>(parseDouble(numbers.substr(start, end - start)));
+        start = numbers.find_first_not_of('|', end);
+    }
     return frame;
 }
 
-NEAnimData::Keys parseKeys(const XmlElement& property)
+NEAnimData::Keys parseKeys(XmlElement property)
 {
     NEAnimData::Keys keys;
-    for (const XmlElement& element : property.children) {
+    for (const XmlElement element : property.children()) {
         NEFrame& key = keys.emplace_back(parseChange(element));
         key.index = getIntegerFromXML(element, "index");
         key.ref = getIntegerFromXML(element, "ref");
@@ -45,9 +50,9 @@ NEAnimData::Keys parseKeys(const XmlElement& property)
 }
 } // namespace
 
-int getIntegerFromXML(const XmlElement& element, std::string_view attribute) { return element.getInt(attribute, -1); }
+int getIntegerFromXML(XmlElement element, std::string_view attribute) { return element.getInt(attribute, -1); }
 
-std::string getStringFromXML(const XmlElement& element, std::string_view attribute)
+std::string getStringFromXML(XmlElement element, std::string_view attribute)
 {
     return std::string(element.get(attribute));
 }
@@ -64,15 +69,15 @@ NEAnimFileData* NEAnimFileData::createFromFile(std::string_view path)
 void NEAnimFileData::initWithFile(std::string_view path)
 {
     fileName = path;
-    if (const std::optional<XmlElement> root = readXml(path))
-        parseXMLContent(*root);
+    if (const std::optional<XmlDocument> document = readXml(path))
+        parseXMLContent(document->root());
 }
 
-void NEAnimFileData::parseXMLContent(const XmlElement& root)
+void NEAnimFileData::parseXMLContent(XmlElement root)
 {
-    for (const XmlElement& section : root.children) {
-        for (const XmlElement& entry : section.children)
-            parseEntry(section.name, entry);
+    for (const XmlElement section : root.children()) {
+        for (const XmlElement entry : section.children())
+            parseEntry(section.name(), entry);
     }
     if (animations.size() * nodeOrder.size() > kMostAnimatedNodes) {
         diagnostics::reportBadResource(fileName, "too many nodes and animations");
@@ -84,7 +89,7 @@ void NEAnimFileData::parseXMLContent(const XmlElement& root)
     }
 }
 
-void NEAnimFileData::parseEntry(std::string_view section, const XmlElement& entry)
+void NEAnimFileData::parseEntry(std::string_view section, XmlElement entry)
 {
     const auto integer = [&](std::string_view attribute) { return getIntegerFromXML(entry, attribute); };
     const auto text = [&](std::string_view attribute) { return getStringFromXML(entry, attribute); };
@@ -96,7 +101,7 @@ void NEAnimFileData::parseEntry(std::string_view section, const XmlElement& entr
     } else if (section == "Variables") {
         variables[text("name")] = integer("VID");
     } else if (section == "Skins") {
-        for (const XmlElement& variable : entry.children)
+        for (const XmlElement variable : entry.children())
             skins[text("name")][getIntegerFromXML(variable, "VID")] = parseChange(variable);
     } else if (section == "NodeStructure") {
         nodeStructure.push_back({integer("From"), integer("To"), integer("Type"), text("Name")});
@@ -106,21 +111,17 @@ void NEAnimFileData::parseEntry(std::string_view section, const XmlElement& entr
     }
 }
 
-void NEAnimFileData::parseAnimation(const XmlElement& element)
+void NEAnimFileData::parseAnimation(XmlElement element)
 {
     const auto animation = makeRef<NEAnimData>();
-    if (const XmlElement* textures = element.child("TextureFiles")) {
-        for (const XmlElement& texture : textures->children) {
-            if (!texture.get("FileName").empty())
-                animation->textureFiles.push_back(getStringFromXML(texture, "FileName"));
-        }
+    for (const XmlElement texture : element.child("TextureFiles").children()) {
+        if (!texture.get("FileName").empty())
+            animation->textureFiles.push_back(getStringFromXML(texture, "FileName"));
     }
-    if (const XmlElement* keyframes = element.child("Keyframes")) {
-        for (const XmlElement& node : keyframes->children) {
-            for (const XmlElement& property : node.children) {
-                const NEPropertyType code{getIntegerFromXML(property, "Type")};
-                animation->setKeys(getIntegerFromXML(node, "NodeID"), code, parseKeys(property));
-            }
+    for (const XmlElement node : element.child("Keyframes").children()) {
+        for (const XmlElement property : node.children()) {
+            const NEPropertyType code{getIntegerFromXML(property, "Type")};
+            animation->setKeys(getIntegerFromXML(node, "NodeID"), code, parseKeys(property));
         }
     }
 

@@ -6,14 +6,14 @@
 
 namespace engine {
 class SpriteFrame;
-struct XmlElement;
+class XmlElement;
 } // namespace engine
 
 namespace neanim {
 
 /// -1 and the empty text when the attribute is missing.
-int getIntegerFromXML(const engine::XmlElement& element, std::string_view attribute);
-std::string getStringFromXML(const engine::XmlElement& element, std::string_view attribute);
+int getIntegerFromXML(engine::XmlElement element, std::string_view attribute);
+std::string getStringFromXML(engine::XmlElement element, std::string_view attribute);
 
 bool isFileExist(std::string_view path);
 
@@ -30,7 +30,7 @@ public:
     static NEAnimFileData* createFromFile(std::string_view path);
 
     void initWithFile(std::string_view path);
-    void parseXMLContent(const engine::XmlElement& root);
+    void parseXMLContent(engine::XmlElement root);
 
     const std::string& getFileName() const { return fileName; }
     const std::vector<NodeRecord>& getDataNodeStructure() const { return nodeStructure; }
@@ -65,8 +65,8 @@ private:
     template <class T>
     using ByName = std::map<std::string, T, std::less<>>;
 
-    void parseEntry(std::string_view section, const engine::XmlElement& entry);
-    void parseAnimation(const engine::XmlElement& element);
+    void parseEntry(std::string_view section, engine::XmlElement entry);
+    void parseAnimation(engine::XmlElement element);
 
     std::string fileName;
     std::set<NEAnimNode*> registeredNodes;

@@ -2,6 +2,7 @@
 
 #include "engine/resources/Settings.h"
 #include "engine/resources/Xml.h"
+#include "engine/resources/XmlTree.h"
 #include "tests/support/engine/LogCapture.h"
 #include "tests/support/engine/TempFolder.h"
 
@@ -34,9 +35,15 @@ TEST(Xml, EntitiesReadNoFileAndDoNotMultiply)
                                              R"(<!ENTITY own "secret"><!ENTITY many "&own;&own;&own;">)",
                                              folder.write("private.txt", "secret"));
     for (const char* body : {"<a>&twice;</a>", "<a>&many;</a>", "<a b='&many;'/>"}) {
-        const auto root = parseXml(fmt::format("<!DOCTYPE a [{}]>{}", entities, body), "map.tmx");
-        if (root) {
-            EXPECT_THAT(root->text + std::string(root->get("b")), testing::Not(testing::HasSubstr("secret"))) << body;
+        const std::string text = fmt::format("<!DOCTYPE a [{}]>{}", entities, body);
+        if (const auto document = parseXml(text, "a.ani")) {
+            const XmlElement root = document->root();
+            EXPECT_THAT(std::string(root.text()) + std::string(root.get("b")),
+                        testing::Not(testing::HasSubstr("secret")))
+                << body;
+        }
+        if (const auto tree = XmlTree::parse(text, "map.tmx")) {
+            EXPECT_EQ(std::string(tree->root().text()) + std::string(tree->root().get("b")), "") << body;
         }
     }
 }
@@ -50,6 +57,88 @@ TEST(Xml, BadTextIsNamedAndGivesNothing)
         const LogCapture log;
         EXPECT_FALSE(parseXml(text, "map.tmx"));
         EXPECT_THAT(log.text(), testing::HasSubstr("map.tmx"));
+    }
+}
+
+namespace {
+
+void expectSameElement(XmlElement expected, XmlTree::Element element, const std::string& where)
+{
+    EXPECT_EQ(element.name(), expected.name()) << where;
+    EXPECT_EQ(element.text(), expected.text()) << where << " in " << expected.name();
+    for (const char* attribute : {"a", "b", "xmlns", "xmlns:p", "p:a", "absent"}) {
+        EXPECT_EQ(element.has(attribute), expected.has(attribute)) << where << " " << attribute;
+        EXPECT_EQ(element.get(attribute, "-"), expected.get(attribute, "-")) << where << " " << attribute;
+    }
+    auto child = element.children().begin();
+    for (const XmlElement expectedChild : expected.children()) {
+        ASSERT_NE(child, element.children().end()) << where << ": too few children";
+        expectSameElement(expectedChild, *child++, where);
+    }
+    EXPECT_EQ(child, element.children().end()) << where << ": too many children";
+}
+
+} // namespace
+
+TEST(XmlTree, ReadsTheSameAsTheDocumentParser)
+{
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep = "<a>" + deep + "</a>";
+    const std::vector<std::string> documents = {
+        // What the pack tool writes, and what editors add.
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>a</key>\n<string>x "
+        "y</string>"
+        "<key>b</key><array><integer>2</integer><true/></array></dict>\n</plist>\n",
+        "\xEF\xBB\xBF<!-- made by hand --><?editor keep?><map a='1'\tb=\"2\" ><data>\n 1,2,\r\n3\n</data></map>",
+        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
+        "<plist><dict><key>k</key><string>v</string></dict></plist>",
+        // Text in pieces, references, blanks that are kept and dropped.
+        "<a b='x&amp;y&#65;&#x42;&lt;'>one<!--c-->two<b/>three&quot;<![CDATA[<four>]]></a>",
+        "<a b='line\none\ttab\r\nend'>  <b>  </b> <c> x </c>\n<d/>  </a>",
+        "<a>x <b/> <c/></a>",
+        "<a><b/> <?p?> </a>",
+        "<a> <![CDATA[ ]]> </a>",
+        "<a xmlns='urn:x' xmlns:p='urn:p' b='1'/>",
+        "<!DOCTYPE a [<!ENTITY own \"secret\"><!ENTITY % part \"x\"><!-- ] -->]><a b='1&own;2'>3&own;4</a>",
+        "<?xml version='1.0' encoding='utf-8' standalone='yes'?><a>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80</a>",
+        // Not well-formed.
+        "",
+        "   ",
+        "<a>",
+        "<a></b>",
+        "<a><b></a></b>",
+        "<a/><b/>",
+        "text<a/>",
+        "<a/>text",
+        "<a b='1' b='2'/>",
+        "<a b=1/>",
+        "<a b='<'/>",
+        "<a>&unknown;</a>",
+        "<a>&#0;</a>",
+        "<a>&#xD800;</a>",
+        "<a>&amp</a>",
+        "<a>]]></a>",
+        "<a><!-- x -- y --></a>",
+        "<a>\x01</a>",
+        "<a>\xC0\x80</a>",
+        "<a>\xFF</a>",
+        "<?xml version='1.0'?><?xml x?><a/>",
+        " <?xml version='1.0'?><a/>",
+        "<a b='1'c='2'/>",
+        "<![CDATA[x]]><a/>",
+        "<a></a><!DOCTYPE a>",
+        deep,
+    };
+    for (const std::string& text : documents) {
+        const LogCapture log;
+        const std::optional<XmlDocument> expected = parseXml(text, "a.xml");
+        const std::optional<XmlTree> tree = XmlTree::parse(text, "a.xml");
+        EXPECT_EQ(tree.has_value(), expected.has_value()) << text;
+        if (expected && tree)
+            expectSameElement(expected->root(), tree->root(), text);
+        else
+            EXPECT_THAT(log.text(), testing::HasSubstr("a.xml")) << text;
     }
 }
 
