@@ -4,6 +4,7 @@
 #include "engine/actions/Actions.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "farm/products/CFarmMachineBar.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <limits>
 
@@ -11,7 +12,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr float kFadeSeconds = 0.2f;
 constexpr int kTopZ = std::numeric_limits<int>::max();
 } // namespace
 
@@ -56,9 +56,8 @@ void ProductBoard::hide()
     m_closing = true;
     hideTips();
     m_picker.close();
-    m_spriteContainer->setVisible(false);
-    m_layerBG->runAction(sequence(fadeTo(kFadeSeconds, 0), call([this] {
-                                      unscheduleAll();
-                                      removeFromParent();
-                                  })));
+    fadeAway(m_layerBG, m_spriteContainer, [this] {
+        unscheduleAll();
+        removeFromParent();
+    });
 }

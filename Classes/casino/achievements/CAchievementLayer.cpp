@@ -17,6 +17,7 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
 #include "ui/neanim/NEAnimNode.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/printf.h>
 
@@ -30,10 +31,6 @@ constexpr float kCardWidth = 276;
 constexpr float kCardGap = 40;
 constexpr float kIconSide = 75;
 
-constexpr uint8_t kShadeOpacity = 156;
-constexpr float kShadeSeconds = 0.5f;
-constexpr float kHideSeconds = 0.2f;
-constexpr float kStartScale = 0.4f;
 constexpr float kSmallDeviceScale = 0.9f;
 
 constexpr Color kNameOutline{60, 6, 3};
@@ -258,14 +255,7 @@ void CAchievementLayer::initLayer()
     m_nodePage->addChild(m_scrollView);
 }
 
-void CAchievementLayer::show()
-{
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(kShadeSeconds, kShadeOpacity));
-    m_spriteBg->setScale(kStartScale);
-    m_spriteBg->runAction(easeElasticOut(scaleTo(1, CGameConfig::isSmallDevice() ? kSmallDeviceScale : 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
+void CAchievementLayer::show() { springUp(m_layerBg, m_spriteBg, 1, kSmallDeviceScale); }
 
 void CAchievementLayer::hide()
 {
@@ -273,8 +263,7 @@ void CAchievementLayer::hide()
         return;
     m_closing = true;
     forgetInstance();
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(kHideSeconds, 0), call(this, &CAchievementLayer::hideOver)));
+    fadeAway(m_layerBg, m_spriteBg, Callback(this, &CAchievementLayer::hideOver));
 }
 
 void CAchievementLayer::onDetails()

@@ -87,14 +87,7 @@ CGuessWhereIs::CGuessWhereIs()
 {
     setTouchEnabled(true);
     setSwallowsTouches(true);
-    s_instance = this;
     CGameConfig::playMusicWithName("bonusgame2.mp3", true);
-}
-
-CGuessWhereIs::~CGuessWhereIs()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
 }
 
 void CGuessWhereIs::bind(SceneBindings& scene)

@@ -8,6 +8,7 @@
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
+#include "ui/OpenInstance.h"
 
 #include <array>
 #include <string>
@@ -18,7 +19,8 @@
 class CGuessWhereIs : public engine::Layer,
                       public CGameInfoDelegate,
                       public CGuessWhereIsCellDelegate,
-                      public engine::SceneOwner {
+                      public engine::SceneOwner,
+                      public OpenInstance<CGuessWhereIs> {
 public:
     enum State : int { kStateTapToStart = 0, kStateShuffling = 1, kStatePicking = 2, kStateRevealing = 3 };
     static constexpr int kHenCount = 3;
@@ -27,7 +29,6 @@ public:
 
     static CGuessWhereIs* create() { return engine::create<CGuessWhereIs>(); }
     static engine::Scene* createScene() { return engine::Scene::create(create()); }
-    static CGuessWhereIs* getInstance() { return s_instance; }
 
     /// A level's three values, drawn by the rows' weights from the design table; empty without a row for the level.
     static std::vector<int> drawRewardCoins(int level);
@@ -35,7 +36,6 @@ public:
     static float swapSeconds(int level, int swapsLeft);
 
     CGuessWhereIs();
-    ~CGuessWhereIs() override;
 
     void setRewardCoinArray(std::vector<std::string> values) { m_rewardCoins = std::move(values); }
     const std::vector<std::string>& getRewardCoinArray() const { return m_rewardCoins; }
@@ -72,8 +72,6 @@ private:
     void addAward(CGuessWhereIsCell* cell);
     void updateTotalScoreLabel();
     void back();
-
-    static inline CGuessWhereIs* s_instance = nullptr;
 
     std::vector<std::string> m_rewardCoins;
     engine::Ref<engine::Sprite> m_cellSprite1;

@@ -14,6 +14,7 @@
 #include "farm/machines/CFarmMachineSystem.h"
 #include "store/facebook/CFBSystem.h"
 #include "ui/GameUtilsUi.h"
+#include "ui/popups/ScaleInLayer.h"
 
 using namespace engine;
 using namespace engine::action;
@@ -26,10 +27,6 @@ constexpr int kSpinReportEvery = 5;
 /// Without a machine, as from the farm, the maximum bet is shown for so many lines.
 constexpr int kDefaultLines = 30;
 
-constexpr uint8_t kShadeOpacity = 156;
-constexpr float kShadeSeconds = 0.5f;
-constexpr float kStartScale = 0.4f;
-constexpr float kCloseSeconds = 0.2f;
 constexpr Vec2 kBadgeAt = {0.5f, 0.14f};
 
 constexpr std::string_view kShareBonusImage = "ui_btn_sharecoin.png";
@@ -204,18 +201,11 @@ void CLevelUpLayer::addUnlockProduct(int productFID)
 
 void CLevelUpLayer::show()
 {
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(kShadeSeconds, kShadeOpacity));
-    m_spriteBg->setScale(kStartScale);
-    m_spriteBg->runAction(easeElasticOut(scaleTo(1, 1), 1));
+    springUp(m_layerBg, m_spriteBg, 1, 1, {});
     SNSFunction_showNGageIncentedInterstitialIfCan("Good job! You've leveled up!");
 }
 
-void CLevelUpLayer::hide()
-{
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(kCloseSeconds, 0), call(this, &CLevelUpLayer::hideOver)));
-}
+void CLevelUpLayer::hide() { fadeAway(m_layerBg, m_spriteBg, Callback(this, &CLevelUpLayer::hideOver)); }
 
 void CLevelUpLayer::onContinue()
 {

@@ -14,6 +14,7 @@
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/controls/MyControlStepper.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/format.h>
 
@@ -25,10 +26,7 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-CActivityCollectionLayer* s_layer = nullptr;
-
 constexpr int kTopZ = std::numeric_limits<int>::max();
-constexpr uint8_t kShadeOpacity = 156;
 
 CFarmActivityFunc& stands() { return *CFarmActivityFunc::config(); }
 
@@ -92,12 +90,10 @@ bool CActivityCollectionRewardNode::initWithReward(const Reward& reward)
     return true;
 }
 
-CActivityCollectionLayer* CActivityCollectionLayer::getInstance() { return s_layer; }
-
 CActivityCollectionLayer* CActivityCollectionLayer::popLayer(int objectType)
 {
-    if (s_layer)
-        return s_layer;
+    if (CActivityCollectionLayer* open = getInstance())
+        return open;
     // A stand can stay on the map after its event's end: then there is nothing to hand in.
     if (!stands().findRunningEvent(objectType))
         return nullptr;
@@ -108,55 +104,24 @@ CActivityCollectionLayer* CActivityCollectionLayer::popLayer(int objectType)
 
 CActivityCollectionLayer::CActivityCollectionLayer(int objectType) : m_objectType(objectType)
 {
-    s_layer = this;
     if (CollectionEvent* event = stands().findRunningEvent(objectType))
         m_eventFID = event->getActivityFID();
     spriteFrames().addSheet("icon_product.plist");
     spriteFrames().addSheet("common_icon.plist");
-    addChild(CGameConfig::createNode("ccb/ui_activity_collection.ccbi", this));
-    for (MenuItem* button : {m_btnClose, m_btnContribute, m_btnBox})
-        GameUtils::setButtonSelectImage(button);
+    load("ccb/ui_activity_collection.ccbi");
 
     initLayer();
     updateLayer();
     schedule(&CActivityCollectionLayer::updateRemainTime, 0.1f);
     updateRemainTime();
 
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
-
-CActivityCollectionLayer::~CActivityCollectionLayer()
-{
-    if (s_layer == this)
-        s_layer = nullptr;
+    springUp(m_layerBG, m_spriteContainer);
 }
 
 void CActivityCollectionLayer::bind(SceneBindings& scene)
 {
-    scene.member("m_layerBG", m_layerBG);
-    scene.member("m_spriteContainer", m_spriteContainer);
-    scene.member("m_btnClose", m_btnClose);
-    scene.member("m_btnContribute", m_btnContribute);
-    scene.member("m_btnBox", m_btnBox);
-    scene.member("m_progressBG", m_progressBG);
-    scene.member("m_progressFG", m_progressFG);
-    scene.member("m_progressIconBG", m_progressIconBG);
-    scene.member("m_spriteProgressIcon", m_spriteProgressIcon);
-    scene.member("m_spritePlate", m_spritePlate);
-    scene.member("m_labelProgress", m_labelProgress);
-    scene.member("m_labelRemainTime", m_labelRemainTime);
-    scene.member("m_labelTitle", m_labelTitle);
-    scene.member("m_labelDesc", m_labelDesc);
-    scene.member("m_bmLabelDesc", m_bmLabelDesc);
-    scene.member("m_spriteActivityIcon", m_spriteActivityIcon);
+    StandBoard::bind(scene);
     scene.member("m_spriteBoxHint", m_spriteBoxHint);
-    scene.onTap("onClose", this, &CActivityCollectionLayer::onClose);
-    scene.onTap("onContribute", this, &CActivityCollectionLayer::onContribute);
-    scene.onTap("onClickBox", this, &CActivityCollectionLayer::onClickBox);
 }
 
 CollectionEvent* CActivityCollectionLayer::runningEvent() const
@@ -169,25 +134,14 @@ void CActivityCollectionLayer::initLayer()
 {
     m_maxNum = stands().getActivityCollectMaxNum(m_objectType);
 
-    const Vec2 box = m_btnBox->getPosition();
-    const Size boxSize = m_btnBox->getContentSize();
     m_itemNode = CActivityCollectionItemNode::create();
     m_itemNode->setListening(false);
-    m_itemNode->setPosition(box + Vec2{0, 0.15f * boxSize.height});
-    m_spriteContainer->addChild(m_itemNode);
-
-    m_stepper = MyControlStepper::create("ui_btn_minus.png", "ui_btn_plus.png", CGameConfig::autoLength(130));
-    m_stepper->setPosition(box + Vec2{0.015f * boxSize.width, 0});
-    m_stepper->addHandler(ControlEvent::ValueChanged, this, &CActivityCollectionLayer::changeResNum);
-    m_spriteContainer->addChild(m_stepper);
+    layOutBox(m_itemNode);
 
     const int eventType = stands().getActivityType(m_objectType);
     m_spriteProgressIcon->setPicture(eventIconName(eventType));
     m_spriteProgressIcon->setScale(0.7f * m_spriteProgressIcon->getScale());
 
-    m_progress = ProgressTimer::replaceWithBar(m_progressFG);
-    m_progress->setMidpoint({0, 0});
-    m_progress->setBarChangeRate({1, 0});
     m_progressIconBG->setZOrder(m_progress->getZOrder() + 2);
     m_spritePlate->setZOrder(m_progress->getZOrder() + 2);
 

@@ -1,21 +1,17 @@
 #pragma once
 
-#include "engine/scene/LayerColor.h"
-#include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/MenuItem.h"
-#include "events/ProductBoard.h"
 #include "events/Reward.h"
+#include "events/StandBoard.h"
 #include "farm/products/CProductNode.h"
+#include "ui/OpenInstance.h"
 
 #include <vector>
 
 class CollectionEvent;
 class CFarmMachineBar;
 class CFarmMachineItemCell;
-class MyControlStepper;
 
 /// The hand-in box: the product chosen and how many units go in.
 class CActivityCollectionItemNode : public ProductBoxNode {
@@ -55,29 +51,25 @@ private:
 /// The screen of a collection event's stand: products dragged from the picker into the box are handed in for their
 /// farm-coin value, and the rewards along the bar are paid as the count passes them. The screen belongs to the event
 /// that ran when it opened; once that has ended or given way to another, it takes and pays nothing.
-class CActivityCollectionLayer : public ProductBoard {
+class CActivityCollectionLayer : public StandBoard, public OpenInstance<CActivityCollectionLayer> {
 public:
     /// The open screen, or a new one on the running scene; none when no running event owns the stand.
     static CActivityCollectionLayer* popLayer(int objectType);
-    static CActivityCollectionLayer* getInstance();
 
     explicit CActivityCollectionLayer(int objectType);
-    ~CActivityCollectionLayer() override;
 
     /// Chooses a product for the box. Only the event's own products with a farm-coin value are taken.
     void addProduct(int fid) override;
     void updateLayer();
 
-    void onClose();
-    void onContribute();
-    void onClickBox();
+    void onClose() override;
+    void onContribute() override;
+    void onClickBox() override;
 
     int getObjectType() const { return m_objectType; }
     int getChosenProduct() const { return m_productFID; }
-    MyControlStepper* getStepper() const { return m_stepper; }
     CActivityCollectionItemNode* getItemNode() const { return m_itemNode; }
     const std::vector<engine::Ref<CActivityCollectionRewardNode>>& getRewardNodes() const { return m_rewardNodes; }
-    engine::MenuItem* getContributeButton() const { return m_btnContribute; }
 
 private:
     void bind(engine::SceneBindings& scene) override;
@@ -86,7 +78,7 @@ private:
     CollectionEvent* runningEvent() const;
     void initLayer();
     void updateRemainTime(float seconds = 0);
-    void changeResNum();
+    void changeResNum() override;
 
     int m_objectType;
     int m_eventFID = 0;
@@ -94,24 +86,7 @@ private:
     int m_maxNum = 0;
     int m_productFID = -1;
 
-    engine::Ref<engine::MenuItem> m_btnClose;
-    engine::Ref<engine::MenuItem> m_btnContribute;
-    engine::Ref<engine::MenuItem> m_btnBox;
-    engine::Ref<engine::Sprite> m_progressBG;
-    engine::Ref<engine::Sprite> m_progressFG;
-    engine::Ref<engine::Sprite> m_progressIconBG;
-    engine::Ref<engine::Sprite> m_spriteProgressIcon;
-    engine::Ref<engine::Sprite> m_spritePlate;
-    engine::Ref<engine::Label> m_labelProgress;
-    engine::Ref<engine::Label> m_labelRemainTime;
-    engine::Ref<engine::Label> m_labelTitle;
-    engine::Ref<engine::Label> m_labelDesc;
-    engine::Ref<engine::Label> m_bmLabelDesc;
-    engine::Ref<engine::Sprite> m_spriteActivityIcon;
     engine::Ref<engine::Sprite> m_spriteBoxHint;
-
     engine::Ref<CActivityCollectionItemNode> m_itemNode;
-    engine::Ref<MyControlStepper> m_stepper;
-    engine::Ref<engine::ProgressTimer> m_progress;
     std::vector<engine::Ref<CActivityCollectionRewardNode>> m_rewardNodes;
 };

@@ -237,8 +237,8 @@ void CIapLotteryActivityGameBar::onMiss(int card)
 
 CIapLotteryActivityGameLayer* CIapLotteryActivityGameLayer::popLayer()
 {
-    if (s_instance)
-        return s_instance;
+    if (CIapLotteryActivityGameLayer* open = getInstance())
+        return open;
     Scene* scene = director().getRunningScene();
     if (!scene)
         return nullptr;
@@ -249,23 +249,26 @@ CIapLotteryActivityGameLayer* CIapLotteryActivityGameLayer::popLayer()
 
 void CIapLotteryActivityGameLayer::closeLayer()
 {
-    if (s_instance)
-        s_instance->disappear(0);
+    if (auto* open = getInstance())
+        open->disappear(0);
 }
 
 void CIapLotteryActivityGameLayer::setIsCoverLayer(bool on)
 {
-    if (s_instance)
-        s_instance->m_coverListener->setEnabled(on);
+    if (auto* open = getInstance())
+        open->m_coverListener->setEnabled(on);
 }
 
-bool CIapLotteryActivityGameLayer::isCoverLayer() { return s_instance && s_instance->m_coverListener->isEnabled(); }
+bool CIapLotteryActivityGameLayer::isCoverLayer()
+{
+    const CIapLotteryActivityGameLayer* open = getInstance();
+    return open && open->m_coverListener->isEnabled();
+}
 
 void CIapLotteryActivityGameLayer::updateLayer()
 {
-    if (!s_instance)
-        return;
-    s_instance->m_labelTicketsNum->setText(std::to_string(lottery().getValueWithPropertyName("gameTickets")));
+    if (CIapLotteryActivityGameLayer* open = getInstance())
+        open->m_labelTicketsNum->setText(std::to_string(lottery().getValueWithPropertyName("gameTickets")));
 }
 
 std::vector<Node*> CIapLotteryActivityGameLayer::addRewardNodeArray(const std::vector<Reward>& rewards, Node* parent,
@@ -292,7 +295,6 @@ std::vector<Node*> CIapLotteryActivityGameLayer::addRewardNodeArray(const std::v
 
 CIapLotteryActivityGameLayer::CIapLotteryActivityGameLayer()
 {
-    s_instance = this;
     addChild(CGameConfig::createNode("ccb/ui_iaplotteryactivity_game.ccbi", this));
     setBGNode(m_layerBG, m_spriteContainer);
     m_btnAddTicket->setVisible(false);
@@ -325,8 +327,7 @@ CIapLotteryActivityGameLayer::~CIapLotteryActivityGameLayer()
 {
     notifications().removeAllObservers(this);
     m_coverListener->remove();
-    if (s_instance == this)
-        s_instance = nullptr;
+    forgetInstance();
 }
 
 void CIapLotteryActivityGameLayer::bind(SceneBindings& scene)
@@ -352,8 +353,8 @@ void CIapLotteryActivityGameLayer::onClose()
 
 CIapLotteryActivityGameRewardLayer* CIapLotteryActivityGameRewardLayer::popLayer(int row)
 {
-    if (s_instance)
-        return s_instance;
+    if (CIapLotteryActivityGameRewardLayer* open = getInstance())
+        return open;
     Scene* scene = director().getRunningScene();
     if (!scene)
         return nullptr;
@@ -365,7 +366,6 @@ CIapLotteryActivityGameRewardLayer* CIapLotteryActivityGameRewardLayer::popLayer
 CIapLotteryActivityGameRewardLayer::CIapLotteryActivityGameRewardLayer(int row)
     : m_rewards(lottery().getGameRewardArray(row))
 {
-    s_instance = this;
     addChild(CGameConfig::createNode("ccb/ui_iaplotteryactivity_game_reward.ccbi", this));
     setBGNode(m_layerBG, m_spriteContainer);
     GameUtils::setButtonSelectImage(m_btnCollect);
@@ -374,12 +374,6 @@ CIapLotteryActivityGameRewardLayer::CIapLotteryActivityGameRewardLayer(int row)
     m_rewardPosition = {0.48f * body.width, 0.39f * body.height};
     CIapLotteryActivityGameLayer::addRewardNodeArray(m_rewards, m_spriteContainer, m_rewardPosition, kAlignCenter);
     appear();
-}
-
-CIapLotteryActivityGameRewardLayer::~CIapLotteryActivityGameRewardLayer()
-{
-    if (s_instance == this)
-        s_instance = nullptr;
 }
 
 void CIapLotteryActivityGameRewardLayer::bind(SceneBindings& scene)

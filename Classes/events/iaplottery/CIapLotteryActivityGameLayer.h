@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "events/Reward.h"
+#include "ui/OpenInstance.h"
 #include "ui/popups/ScaleInLayer.h"
 
 /// One face-down card of the ladder.
@@ -72,13 +73,14 @@ private:
 
 /// The ladder game of the purchase lottery, paid with its game tickets: a right card climbs a row, a wrong one pays
 /// the row where the climb ended.
-class CIapLotteryActivityGameLayer : public ScaleInLayer, public engine::SceneOwner {
+class CIapLotteryActivityGameLayer : public ScaleInLayer,
+                                     public engine::SceneOwner,
+                                     public OpenInstance<CIapLotteryActivityGameLayer> {
 public:
     static constexpr std::string_view kRefreshGameBar = "iapLotteryActivityRefreshGameBar";
     static constexpr std::string_view kResetGameResult = "resetIapLotteryActivityGameResult";
 
     static CIapLotteryActivityGameLayer* popLayer();
-    static CIapLotteryActivityGameLayer* getInstance() { return s_instance; }
     static void closeLayer();
     static void setIsCoverLayer(bool on);
     static bool isCoverLayer();
@@ -97,8 +99,6 @@ public:
     const std::vector<engine::Ref<CIapLotteryActivityGameBar>>& getBars() const { return m_bars; }
 
 private:
-    static inline CIapLotteryActivityGameLayer* s_instance = nullptr;
-
     void bind(engine::SceneBindings& scene) override;
     void onClose();
 
@@ -114,17 +114,15 @@ private:
 };
 
 /// What a climb has won.
-class CIapLotteryActivityGameRewardLayer : public ScaleInLayer, public engine::SceneOwner {
+class CIapLotteryActivityGameRewardLayer : public ScaleInLayer,
+                                           public engine::SceneOwner,
+                                           public OpenInstance<CIapLotteryActivityGameRewardLayer> {
 public:
     static CIapLotteryActivityGameRewardLayer* popLayer(int row);
-    static CIapLotteryActivityGameRewardLayer* getInstance() { return s_instance; }
 
     explicit CIapLotteryActivityGameRewardLayer(int row);
-    ~CIapLotteryActivityGameRewardLayer() override;
 
 private:
-    static inline CIapLotteryActivityGameRewardLayer* s_instance = nullptr;
-
     void bind(engine::SceneBindings& scene) override;
     void onCollect();
 

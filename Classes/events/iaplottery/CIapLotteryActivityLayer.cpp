@@ -87,8 +87,8 @@ CIapLotteryActivityLayer* CIapLotteryActivityLayer::popLayer()
 {
     if (!lottery().activityIsOpened())
         return nullptr;
-    if (s_instance)
-        return s_instance;
+    if (auto* open = getInstance())
+        return open;
     Scene* scene = director().getRunningScene();
     if (!scene)
         return nullptr;
@@ -99,7 +99,7 @@ CIapLotteryActivityLayer* CIapLotteryActivityLayer::popLayer()
 
 void CIapLotteryActivityLayer::onBuyCompleteByInstance()
 {
-    CIapLotteryActivityLayer* screen = s_instance;
+    CIapLotteryActivityLayer* screen = getInstance();
     const bool wasOpen = screen != nullptr;
     if (!screen)
         screen = popLayer();
@@ -129,15 +129,18 @@ void CIapLotteryActivityLayer::onBuyCompleteByInstance()
 
 void CIapLotteryActivityLayer::setIsCoverLayer(bool on)
 {
-    if (s_instance)
-        s_instance->applyCover(on);
+    if (auto* open = getInstance())
+        open->applyCover(on);
 }
 
-bool CIapLotteryActivityLayer::isCoverLayer() { return s_instance && s_instance->m_coverListener->isEnabled(); }
+bool CIapLotteryActivityLayer::isCoverLayer()
+{
+    const CIapLotteryActivityLayer* open = getInstance();
+    return open && open->m_coverListener->isEnabled();
+}
 
 CIapLotteryActivityLayer::CIapLotteryActivityLayer()
 {
-    s_instance = this;
     addChild(CGameConfig::createNode("ccb/ui_iaplotteryactivity.ccbi", this));
     setBGNode(m_layerBG, m_spriteContainer);
     GameUtils::setButtonSelectImage(m_btnClose);
@@ -191,8 +194,7 @@ CIapLotteryActivityLayer::~CIapLotteryActivityLayer()
 {
     notifications().removeAllObservers(this);
     m_coverListener->remove();
-    if (s_instance == this)
-        s_instance = nullptr;
+    forgetInstance();
 }
 
 void CIapLotteryActivityLayer::bind(SceneBindings& scene)

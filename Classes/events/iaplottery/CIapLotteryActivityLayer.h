@@ -8,6 +8,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "events/iaplottery/CIapLotteryActivityNodes.h"
 #include "events/iaplottery/CIapLotteryActivitySystem.h"
+#include "ui/OpenInstance.h"
 #include "ui/popups/ScaleInLayer.h"
 
 #include <deque>
@@ -22,13 +23,14 @@ std::vector<int> iapLotteryGearPath(int start, int target);
 
 /// The purchase lottery: three packs to buy, the ring of presents that each ticket draws from, and the rewards that
 /// wait to be collected. Only one lives at a time.
-class CIapLotteryActivityLayer : public ScaleInLayer, public engine::SceneOwner {
+class CIapLotteryActivityLayer : public ScaleInLayer,
+                                 public engine::SceneOwner,
+                                 public OpenInstance<CIapLotteryActivityLayer> {
 public:
     static constexpr std::string_view kRefreshRewardNode = "iapLotteryActivityRefreshRewardNode";
 
     /// Null while the event is closed.
     static CIapLotteryActivityLayer* popLayer();
-    static CIapLotteryActivityLayer* getInstance() { return s_instance; }
 
     /// The host has completed the purchase of the pack under way: its tickets are credited once, and drawn as soon as
     /// the screen is free.
@@ -57,8 +59,6 @@ protected:
     void appearOver() override;
 
 private:
-    static inline CIapLotteryActivityLayer* s_instance = nullptr;
-
     void bind(engine::SceneBindings& scene) override;
     void initIap();
     void initRewardNodes();

@@ -15,6 +15,7 @@
 #include "ui/fly/CFlyEffectLayer2.h"
 #include "ui/fly/FlyIcon.h"
 #include "ui/popups/RunningScene.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/printf.h>
 
@@ -28,20 +29,10 @@ constexpr int kRowTag = 11111;
 constexpr int kTitleTag = 11111;
 constexpr int kRowBackgrounds = 6;
 constexpr int kFlyingChips = 30;
-constexpr uint8_t kShadeOpacity = 156;
 
 std::string localized(std::string_view key) { return CGameConfig::getLocalizedString(key); }
 
 std::string levelName(int level) { return localized(fmt::sprintf("LotteryAwardLevel%i:", level)); }
-
-void fadeIn(LayerColor* shade, Sprite* body, float scale)
-{
-    shade->setOpacity(0);
-    shade->runAction(fadeTo(0.5f, kShadeOpacity));
-    body->setScale(0.4f);
-    body->runAction(easeElasticOut(scaleTo(1, scale), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
 } // namespace
 
 CLotteryBounsNode::CLotteryBounsNode()
@@ -97,7 +88,7 @@ void CLotteryBounsLayer::bind(SceneBindings& scene)
     scene.onTap("onClose", this, &CLotteryBounsLayer::onClose);
 }
 
-void CLotteryBounsLayer::show() { fadeIn(m_layerBg, m_spriteBg, CGameConfig::isSmallDevice() ? 0.9f : 1); }
+void CLotteryBounsLayer::show() { springUp(m_layerBg, m_spriteBg, 1, 0.9f); }
 
 void CLotteryBounsLayer::onClose()
 {
@@ -106,8 +97,7 @@ void CLotteryBounsLayer::onClose()
     m_closing = true;
     forgetInstance();
     CLotteryRequests::config()->removeListener(this);
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(0.2f, 0), call([this] { removeFromParent(); })));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
     CLotteryGetTicketLayer::popLayer();
 }
 
@@ -220,7 +210,7 @@ void CLotteyInfoLayer::bind(SceneBindings& scene)
     scene.onTap("onExtchange", this, &CLotteyInfoLayer::onExtchange);
 }
 
-void CLotteyInfoLayer::show() { fadeIn(m_layerBg, m_spriteBg, 1); }
+void CLotteyInfoLayer::show() { springUp(m_layerBg, m_spriteBg); }
 
 void CLotteyInfoLayer::setPanelTitle(Node* panel)
 {

@@ -16,6 +16,7 @@
 #include "ui/dialogs/CGameAlert.h"
 #include "ui/dialogs/CResDialogLayer.h"
 #include "ui/popups/RunningScene.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/printf.h>
 
@@ -110,8 +111,7 @@ void CLotteryGameLayer::onClose()
         return;
     m_closing = true;
     CLotteryRequests::config()->removeListener(this);
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(0.2f, 0), call([this] { removeFromParent(); })));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
     CLotteryGetTicketLayer::popLayer();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/controls/MyControlStepper.h"
 #include "ui/popups/RunningScene.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/printf.h>
 
@@ -23,7 +24,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr uint8_t kShadeOpacity = 156;
 constexpr int kCollectionEventType = 2;
 
 CLotterySystem& lottery() { return *CLotterySystem::config(); }
@@ -38,9 +38,7 @@ CLotteryGetTicketLayer* CLotteryGetTicketLayer::popLayer()
 
 CLotteryGetTicketLayer::CLotteryGetTicketLayer()
 {
-    addChild(CGameConfig::createNode("ccb/ui_lottery_getticket.ccbi", this));
-    for (MenuItem* button : {m_btnClose, m_btnContribute, m_btnBox})
-        GameUtils::setButtonSelectImage(button);
+    load("ccb/ui_lottery_getticket.ccbi");
     spriteFrames().addSheet("icon_product.plist");
     setSwallowsTouches(true);
     initLayer();
@@ -61,28 +59,10 @@ void CLotteryGetTicketLayer::onDrawn(std::optional<int> level)
 
 void CLotteryGetTicketLayer::bind(SceneBindings& scene)
 {
-    scene.member("m_layerBG", m_layerBG);
-    scene.member("m_spriteContainer", m_spriteContainer);
-    scene.member("m_btnClose", m_btnClose);
-    scene.member("m_btnContribute", m_btnContribute);
-    scene.member("m_btnBox", m_btnBox);
-    scene.member("m_progressBG", m_progressBG);
-    scene.member("m_progressFG", m_progressFG);
-    scene.member("m_progressIconBG", m_progressIconBG);
-    scene.member("m_spriteProgressIcon", m_spriteProgressIcon);
-    scene.member("m_spritePlate", m_spritePlate);
-    scene.member("m_labelProgress", m_labelProgress);
-    scene.member("m_labelRemainTime", m_labelRemainTime);
-    scene.member("m_labelTitle", m_labelTitle);
-    scene.member("m_labelDesc", m_labelDesc);
-    scene.member("m_bmLabelDesc", m_bmLabelDesc);
-    scene.member("m_spriteActivityIcon", m_spriteActivityIcon);
+    StandBoard::bind(scene);
     scene.member("m_labelScore", m_labelScore);
     scene.member("m_labelTickets", m_labelTickets);
     scene.member("m_labelRemainNum", m_labelRemainNum);
-    scene.onTap("onClose", this, &CLotteryGetTicketLayer::onClose);
-    scene.onTap("onContribute", this, &CLotteryGetTicketLayer::onContribute);
-    scene.onTap("onClickBox", this, &CLotteryGetTicketLayer::onClickBox);
     scene.onTap("openGame", this, &CLotteryGetTicketLayer::openGame);
     scene.onTap("openBouns", this, &CLotteryGetTicketLayer::openBouns);
 }
@@ -91,19 +71,8 @@ void CLotteryGetTicketLayer::initLayer()
 {
     m_selectedFID = lottery().getNeededResForTicket();
 
-    const Vec2 box = m_btnBox->getPosition();
-    const Size boxSize = m_btnBox->getContentSize() * m_btnBox->getScale();
     m_itemNode = CLotteryGetTicketItemNode::create();
-    m_itemNode->setPosition(box + Vec2{0, 0.15f * boxSize.height});
-    m_spriteContainer->addChild(m_itemNode);
-    m_stepper = MyControlStepper::create("ui_btn_minus.png", "ui_btn_plus.png", CGameConfig::autoLength(130));
-    m_stepper->setPosition(box + Vec2{0.015f * boxSize.width, 0});
-    m_stepper->addHandler(ControlEvent::ValueChanged, this, &CLotteryGetTicketLayer::changeResNum);
-    m_spriteContainer->addChild(m_stepper);
-
-    m_progress = ProgressTimer::replaceWithBar(m_progressFG);
-    m_progress->setMidpoint({0, 0});
-    m_progress->setBarChangeRate({1, 0});
+    layOutBox(m_itemNode);
     for (Node* label : {m_labelProgress.get(), m_labelScore.get()})
         label->setZOrder(std::max(label->getZOrder(), m_progress->getZOrder() + 1));
     m_progressFG = nullptr;
@@ -125,11 +94,7 @@ void CLotteryGetTicketLayer::initLayer()
     schedule(&CLotteryGetTicketLayer::updateRemainTime, 0.1f);
     updateRemainTime();
 
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBG, m_spriteContainer);
 }
 
 void CLotteryGetTicketLayer::updateLayer()

@@ -15,6 +15,7 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/controls/MyControlStepper.h"
 #include "ui/dialogs/CResDialogLayer.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/printf.h>
 
@@ -24,11 +25,8 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-CLimitedOrderLayer* s_board = nullptr;
-
 constexpr int kBonusActionTag = 11111;
 constexpr int kRefreshGems = 10;
-constexpr uint8_t kShadeOpacity = 156;
 constexpr const char* kUpdateNotification = "limitedOrderUpdate";
 
 CLimitedOrderSystem& ship() { return *CLimitedOrderSystem::config(); }
@@ -43,16 +41,14 @@ Action* wobbleForever()
 }
 } // namespace
 
-CLimitedOrderLayer* CLimitedOrderLayer::getInstance() { return s_board; }
-
 CLimitedOrderLayer* CLimitedOrderLayer::popLayer()
 {
     if (ship().isCompleteAllOrders()) {
         CLimitedOrderWaittingLayer::popLayer(kLimitedOrderShip);
         return nullptr;
     }
-    if (s_board)
-        return s_board;
+    if (CLimitedOrderLayer* open = getInstance())
+        return open;
     CLimitedOrderLayer* board = create();
     director().getRunningScene()->addChild(board);
     return board;
@@ -60,7 +56,6 @@ CLimitedOrderLayer* CLimitedOrderLayer::popLayer()
 
 CLimitedOrderLayer::CLimitedOrderLayer()
 {
-    s_board = this;
     spriteFrames().addSheet("icon_product.plist");
     addChild(CGameConfig::createNode("ccb/ui_limitedorder.ccbi", this));
     for (MenuItem* button : {m_btnClose, m_btnSubmit, m_btnBox, m_btnComplete, m_btnOpenWheel, m_btnRefresh})
@@ -77,17 +72,12 @@ CLimitedOrderLayer::CLimitedOrderLayer()
     CFacebookLeaderBoardLayer::createLeaderBoard(m_spriteContainer, CGameConfig::autoPosition(694, 34),
                                                  kSortedByNewTimeLimitedOrder);
 
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBG, m_spriteContainer);
 }
 
 CLimitedOrderLayer::~CLimitedOrderLayer()
 {
-    if (s_board == this)
-        s_board = nullptr;
+    forgetInstance();
     notifications().removeAllObservers(this);
 }
 

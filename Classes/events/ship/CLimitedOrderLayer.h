@@ -10,6 +10,7 @@
 #include "events/ProductBoard.h"
 #include "events/ship/ShipOrder.h"
 #include "farm/products/CProductNode.h"
+#include "ui/OpenInstance.h"
 
 class CFarmMachineBar;
 class CFarmMachineItemCell;
@@ -26,11 +27,10 @@ public:
 /// The week's ship order: load it from the warehouse in parts, finish it with gems, or buy another. Each delivery
 /// pays prize-wheel tickets. The board shows the order it read last; one that the week's end, a purchase or another
 /// save has replaced takes no goods and no gems, and the board shows the current one instead.
-class CLimitedOrderLayer : public ProductBoard {
+class CLimitedOrderLayer : public ProductBoard, public OpenInstance<CLimitedOrderLayer> {
 public:
     /// The live board, or a new one on the running scene; with the week's orders all done, the waiting popup instead.
     static CLimitedOrderLayer* popLayer();
-    static CLimitedOrderLayer* getInstance();
     static CLimitedOrderLayer* create() { return engine::create<CLimitedOrderLayer>(); }
 
     CLimitedOrderLayer();

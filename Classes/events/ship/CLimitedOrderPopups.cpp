@@ -13,8 +13,6 @@
 #include "events/ship/CLimitedOrderSystem.h"
 #include "events/wheel/CWheelGameLayer.h"
 #include "ui/GameUtilsUi.h"
-#include "ui/guide/CGameGuideSystem.h"
-#include "ui/neanim/NEAnimNode.h"
 #include "ui/popups/RunningScene.h"
 
 #include <algorithm>
@@ -24,7 +22,6 @@ using namespace engine::action;
 
 namespace {
 constexpr int kShipGuideStep = 52;
-constexpr const char* kGuidePlay = "Animation_play";
 
 constexpr int kShipNowGems = 5;
 constexpr int kPlaneNowGems = 10;
@@ -197,58 +194,12 @@ CLimitedOrderGuideLayer* CLimitedOrderGuideLayer::popLayer()
     return addToRunningScene(engine::create<CLimitedOrderGuideLayer>());
 }
 
-CLimitedOrderGuideLayer::CLimitedOrderGuideLayer()
+CLimitedOrderGuideLayer::CLimitedOrderGuideLayer() : StoryGuideLayer(kShipGuideStep)
 {
-    addChild(CGameConfig::createNode("ccb/ui_limitedorder_guide.ccbi", this));
-    GameUtils::setButtonSelectImage(m_btnClose);
-    m_btnClose->setEnabled(false);
-    m_animation = GameUtils::createAnimWithFile("ani_limitedorder_guide.ani", m_spriteAni, 0, {});
-    m_animation->setScale(0.75f);
-    m_animation->playAnimation("Animation_stop");
-
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, 156));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(sequence(easeElasticOut(scaleTo(1, 1), 1), call([this] { play(); })));
-    CGameConfig::playSoundWithName("carte.mp3");
+    load("ccb/ui_limitedorder_guide.ccbi", "ani_limitedorder_guide.ani", 0.75f);
 }
 
-void CLimitedOrderGuideLayer::bind(SceneBindings& scene)
-{
-    scene.member("m_layerBG", m_layerBG);
-    scene.member("m_spriteContainer", m_spriteContainer);
-    scene.member("m_btnClose", m_btnClose);
-    scene.member("m_spriteAni", m_spriteAni);
-    scene.onTap("onClose", this, &CLimitedOrderGuideLayer::onClose);
-}
-
-void CLimitedOrderGuideLayer::play()
-{
-    m_animation->playAnimation(kGuidePlay);
-    m_animation->setCurrentAnimationLoop(false);
-    m_animation->setDelegate(this);
-}
-
-void CLimitedOrderGuideLayer::animationEnded(neanim::NEAnimNode* /*node*/, std::string_view animationName)
-{
-    if (animationName == kGuidePlay)
-        m_btnClose->setEnabled(true);
-    // The story is told again and again, with a pause between.
-    scheduleOnce("replay", 1, [this] { play(); });
-}
-
-void CLimitedOrderGuideLayer::onClose()
-{
-    if (m_closing)
-        return;
-    m_closing = true;
-    CGameGuideSystem::config()->completeGameGuide(kShipGuideStep);
-    m_spriteContainer->setVisible(false);
-    m_layerBG->runAction(sequence(fadeTo(0.2f, 0), call([this] {
-                                      CLimitedOrderLayer::popLayer();
-                                      removeFromParent();
-                                  })));
-}
+void CLimitedOrderGuideLayer::closed() { CLimitedOrderLayer::popLayer(); }
 
 CLimitedOrderAlertLayer* CLimitedOrderAlertLayer::popLayer(bool withReward)
 {

@@ -7,13 +7,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "ui/OpenInstance.h"
-#include "ui/neanim/NEAnimCallback.h"
+#include "ui/guide/StoryGuideLayer.h"
 #include "ui/popups/ScaleInLayer.h"
-#include "ui/popups/TouchBlockLayer.h"
-
-namespace neanim {
-class NEAnimNode;
-}
 
 /// Which event the waiting popup serves.
 enum tLimitedOrdeType : int {
@@ -80,29 +75,14 @@ private:
 
 /// Tells how the ship works when the wharf opens, and leads on to the ship's board. It can be closed once the story
 /// has been played through.
-class CLimitedOrderGuideLayer : public TouchBlockLayer,
-                                public engine::SceneOwner,
-                                public neanim::NEAnimCallback,
-                                public OpenInstance<CLimitedOrderGuideLayer> {
+class CLimitedOrderGuideLayer : public StoryGuideLayer, public OpenInstance<CLimitedOrderGuideLayer> {
 public:
     static CLimitedOrderGuideLayer* popLayer();
 
     CLimitedOrderGuideLayer();
 
-    void animationEnded(neanim::NEAnimNode* node, std::string_view animationName) override;
-
-    void onClose();
-
 private:
-    void bind(engine::SceneBindings& scene) override;
-    void play();
-
-    engine::Ref<engine::LayerColor> m_layerBG;
-    engine::Ref<engine::Sprite> m_spriteContainer;
-    engine::Ref<engine::MenuItem> m_btnClose;
-    engine::Ref<engine::Sprite> m_spriteAni;
-    engine::Ref<neanim::NEAnimNode> m_animation;
-    bool m_closing = false;
+    void closed() override;
 };
 
 /// Tells a player of the earlier weekly ship that it has changed; one who took part in it collects farm coins.

@@ -19,8 +19,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-CTasksActivityLayer* s_screen = nullptr;
-
 constexpr float kTickSeconds = 0.1f;
 constexpr float kOutlineWidth = 2;
 constexpr Color kOutlineColour{0, 0, 0};
@@ -32,10 +30,6 @@ constexpr float kFirstColumnX = 0.172f;
 constexpr float kColumnStep = 0.338f;
 constexpr float kFirstRowY = 0.5f;
 constexpr float kRowStep = 0.35f;
-
-constexpr uint8_t kShadeOpacity = 156;
-constexpr float kShadeSeconds = 0.5f;
-constexpr float kStartScale = 0.4f;
 
 CTasksActivitySystem& tasks() { return *CTasksActivitySystem::config(); }
 
@@ -50,12 +44,10 @@ std::string stepText(int step)
 }
 } // namespace
 
-CTasksActivityLayer* CTasksActivityLayer::getInstance() { return s_screen; }
-
 CTasksActivityLayer* CTasksActivityLayer::popLayer()
 {
-    if (s_screen)
-        return s_screen;
+    if (CTasksActivityLayer* open = getInstance())
+        return open;
     CTasksActivityLayer* screen = create();
     director().getRunningScene()->addChild(screen);
     return screen;
@@ -63,7 +55,6 @@ CTasksActivityLayer* CTasksActivityLayer::popLayer()
 
 CTasksActivityLayer::CTasksActivityLayer()
 {
-    s_screen = this;
     spriteFrames().addSheet("icon_product.plist");
     addChild(CGameConfig::createNode("ccb/ui_tasksactivity.ccbi", this));
     setBGNode(m_layerBG, m_spriteContainer);
@@ -86,16 +77,12 @@ CTasksActivityLayer::CTasksActivityLayer()
     notifications().addObserver(this, CTasksActivitySystem::kEndNotification, [this] { close(); });
     updateLayer();
 
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(kShadeSeconds, kShadeOpacity));
-    m_spriteContainer->setScale(kStartScale);
-    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
+    springUp(m_layerBG, m_spriteContainer, 1, 1, {});
 }
 
 CTasksActivityLayer::~CTasksActivityLayer()
 {
-    if (s_screen == this)
-        s_screen = nullptr;
+    forgetInstance();
     notifications().removeAllObservers(this);
 }
 
@@ -186,7 +173,7 @@ void CTasksActivityLayer::updateOnTimer()
 
 bool CTasksActivityLayer::canCollectTask(const ActivityTask& task) const
 {
-    if (s_screen != this || isDisappearing() || !tasks().activityIsOpened() || !tasks().checkTaskIsComplete(task))
+    if (getInstance() != this || isDisappearing() || !tasks().activityIsOpened() || !tasks().checkTaskIsComplete(task))
         return false;
     const std::vector<ActivityTask> current = tasks().getTaskSavedDicts();
     return std::ranges::find(current, task) != current.end();
@@ -236,8 +223,7 @@ void CTasksActivityLayer::payStepsBetween(int before, int after)
 
 void CTasksActivityLayer::close()
 {
-    if (s_screen == this)
-        s_screen = nullptr;
+    forgetInstance();
     disappear();
 }
 

@@ -8,16 +8,16 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "events/tasks/CTasksActivityNode.h"
+#include "ui/OpenInstance.h"
 #include "ui/popups/ScaleInLayer.h"
 
 /// The tasks screen of the 30-day activity: the trailer as far as it is repaired, the bar with its gem steps, a card
 /// for each task on offer and the time to the next set. A card shows the task it was given; once the set has been
 /// replaced (by the 05:00 change or another save), the screen shows the new one within a tick.
-class CTasksActivityLayer : public ScaleInLayer, public engine::SceneOwner {
+class CTasksActivityLayer : public ScaleInLayer, public engine::SceneOwner, public OpenInstance<CTasksActivityLayer> {
 public:
     /// The open screen, or a new one on the running scene.
     static CTasksActivityLayer* popLayer();
-    static CTasksActivityLayer* getInstance();
     static CTasksActivityLayer* create() { return engine::create<CTasksActivityLayer>(); }
 
     CTasksActivityLayer();

@@ -14,6 +14,7 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/dialogs/CResDialogLayer.h"
 #include "ui/guide/CGameGuideSystem.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/printf.h>
 
@@ -245,8 +246,7 @@ void CWheelGameLayer::hide()
     if (m_closing)
         return;
     m_closing = true;
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(0.2f, 0), call([this] { removeFromParent(); })));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
 }
 
 CWheelGameDescLayer::CWheelGameDescLayer()

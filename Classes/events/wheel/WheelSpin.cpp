@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/neanim/NEAnimNode.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <cmath>
 
@@ -16,7 +17,6 @@ constexpr float kEaseShare = 0.05f;
 constexpr float kTickDegrees = 9;
 constexpr int kTickFrames = 3;
 constexpr const char* kTickSound = "wheel_game1.mp3";
-constexpr uint8_t kShadeOpacity = 156;
 } // namespace
 
 bool WheelSpin::start(int slot)
@@ -93,14 +93,7 @@ void light(Node* lights, Node* glowHolder)
     glow->runAction(repeatForever(sequence(tints)));
 }
 
-void popIn(LayerColor* shade, Node* panel)
-{
-    shade->setOpacity(0);
-    shade->runAction(fadeTo(0.5f, kShadeOpacity));
-    panel->setScale(0.4f);
-    panel->runAction(easeElasticOut(scaleTo(1, CGameConfig::isSmallDevice() ? 0.9f : 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
+void popIn(LayerColor* shade, Node* panel) { springUp(shade, panel, 1, 0.9f); }
 
 void markSlot(Node* slot, int tag, int z)
 {

@@ -2,18 +2,13 @@
 
 #include "core/CGameConfig.h"
 #include "core/CLocalizedSystem.h"
-#include "engine/actions/Actions.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/popups/RunningScene.h"
 
 using namespace engine;
-using namespace engine::action;
 
 namespace {
-constexpr uint8_t kShadeOpacity = 156;
-constexpr float kPauseBetweenShows = 1.0f;
-
 std::string localized(std::string_view key) { return CGameConfig::getLocalizedString(key); }
 } // namespace
 
@@ -127,66 +122,7 @@ CFarmMachineGuideLayer* CFarmMachineGuideLayer::popLayer()
     return addToRunningScene(create());
 }
 
-CFarmMachineGuideLayer::CFarmMachineGuideLayer()
+CFarmMachineGuideLayer::CFarmMachineGuideLayer() : StoryGuideLayer(kStep)
 {
-    setTouchEnabled(true);
-    addChild(CGameConfig::createNode("ccb/ui_farm_machineguide.ccbi", this));
-    GameUtils::setButtonSelectImage(m_btnClose);
-    m_btnClose->setEnabled(false);
-    m_animation = GameUtils::createAnimWithFile("farm_processmachine_guide.ani", m_spriteAni, 0, {0, 0});
-    if (m_animation)
-        m_animation->playAnimation("Animation_stop");
-    show();
-}
-
-void CFarmMachineGuideLayer::bind(SceneBindings& scene)
-{
-    scene.member("m_layerBG", m_layerBG);
-    scene.member("m_spriteContainer", m_spriteContainer);
-    scene.member("m_btnClose", m_btnClose);
-    scene.member("m_spriteAni", m_spriteAni);
-    scene.onTap("onClose", this, &CFarmMachineGuideLayer::onClose);
-}
-
-void CFarmMachineGuideLayer::show()
-{
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(
-        sequence(easeElasticOut(scaleTo(1, 1), 1), call(this, &CFarmMachineGuideLayer::playAnimation)));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
-
-void CFarmMachineGuideLayer::playAnimation()
-{
-    if (!m_animation || m_closing)
-        return;
-    m_animation->setDelegate(this);
-    m_animation->playAnimation("Animation_play");
-    m_animation->setCurrentAnimationLoop(false);
-}
-
-void CFarmMachineGuideLayer::animationEnded(neanim::NEAnimNode* /*node*/, std::string_view animationName)
-{
-    if (animationName == "Animation_play")
-        m_btnClose->setEnabled(true);
-    scheduleOnce("replay", kPauseBetweenShows, [this] { playAnimation(); });
-}
-
-void CFarmMachineGuideLayer::onClose()
-{
-    if (m_closing || !m_btnClose->isEnabled())
-        return;
-    CGameGuideSystem::config()->completeGameGuide(kStep);
-    hide();
-}
-
-void CFarmMachineGuideLayer::hide()
-{
-    m_closing = true;
-    forgetInstance();
-    m_spriteContainer->setVisible(false);
-    m_layerBG->runAction(fadeTo(0.2f, 0));
-    runAction(sequence(delay(0.2f), removeSelf()));
+    load("ccb/ui_farm_machineguide.ccbi", "farm_processmachine_guide.ani");
 }

@@ -6,8 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
 #include "ui/OpenInstance.h"
-#include "ui/neanim/NEAnimCallback.h"
-#include "ui/neanim/NEAnimNode.h"
+#include "ui/guide/StoryGuideLayer.h"
 #include "ui/popups/ScaleInLayer.h"
 
 /// Explains a part of the farm at a tutorial step: where resources come from, or what machines are for.
@@ -69,10 +68,7 @@ private:
 };
 
 /// Shows, again and again, how a product is dragged onto a machine; it can be closed once it has played through.
-class CFarmMachineGuideLayer : public TouchBlockLayer,
-                               public engine::SceneOwner,
-                               public neanim::NEAnimCallback,
-                               public OpenInstance<CFarmMachineGuideLayer> {
+class CFarmMachineGuideLayer : public StoryGuideLayer, public OpenInstance<CFarmMachineGuideLayer> {
 public:
     static constexpr int kStep = 43;
 
@@ -81,22 +77,6 @@ public:
 
     CFarmMachineGuideLayer();
 
-    engine::LayerColor* getLayerBG() const { return m_layerBG; }
-    bool canClose() const { return m_btnClose->isEnabled(); }
-
-    void animationEnded(neanim::NEAnimNode* node, std::string_view animationName) override;
-    void onClose();
-
 private:
-    void bind(engine::SceneBindings& scene) override;
-    void show();
-    void playAnimation();
-    void hide();
-
-    engine::Ref<engine::LayerColor> m_layerBG;
-    engine::Ref<engine::Sprite> m_spriteContainer;
-    engine::Ref<engine::MenuItem> m_btnClose;
-    engine::Ref<engine::Sprite> m_spriteAni;
-    engine::Ref<neanim::NEAnimNode> m_animation;
-    bool m_closing = false;
+    void closing() override { forgetInstance(); }
 };

@@ -194,7 +194,6 @@ void CFarmMachineProcessedCell::onSpeedup()
 
 CFarmMachineLayer::CFarmMachineLayer(CFarmMachine* machine, Vec2 point) : m_machine(machine), m_machinePoint(point)
 {
-    s_instance = this;
     setTouchEnabled(true);
     setSwallowsTouches(false);
     m_machineFID = machine ? machine->getMachineFID() : -1;
@@ -206,8 +205,7 @@ CFarmMachineLayer::~CFarmMachineLayer()
 {
     cleanupForFarmMap();
     notifications().removeAllObservers(this);
-    if (s_instance == this)
-        s_instance = nullptr;
+    forgetInstance();
 }
 
 Record CFarmMachineLayer::getFarmMachineSaveData() const

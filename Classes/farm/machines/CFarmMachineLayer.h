@@ -6,6 +6,7 @@
 #include "engine/widgets/MenuItem.h"
 #include "farm/machines/CFarmMachineSystem.h"
 #include "farm/products/ProductDrag.h"
+#include "ui/OpenInstance.h"
 
 #include <optional>
 
@@ -57,7 +58,7 @@ private:
 
 /// The panel beside a processing machine: its products, to be dragged onto the machine or its queue, the queue
 /// itself, and its mastery stars. It lets touches through to the map.
-class CFarmMachineLayer : public engine::Layer {
+class CFarmMachineLayer : public engine::Layer, public OpenInstance<CFarmMachineLayer> {
 public:
     static constexpr int kStarTag = 11111;
 
@@ -65,7 +66,6 @@ public:
     {
         return engine::create<CFarmMachineLayer>(machine, point);
     }
-    static CFarmMachineLayer* getInstance() { return s_instance; }
 
     CFarmMachineLayer(CFarmMachine* machine, engine::Vec2 point);
     ~CFarmMachineLayer() override;
@@ -110,8 +110,6 @@ private:
     void refreshMachine();
     void alert(std::string_view text) const;
     void endDrag();
-
-    static inline CFarmMachineLayer* s_instance = nullptr;
 
     CFarmMachine* m_machine;
     int m_machineFID = -1;

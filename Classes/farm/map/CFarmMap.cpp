@@ -39,8 +39,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-CFarmMap* s_map = nullptr;
-
 constexpr float kMaxZoom = 2.0f;
 constexpr float kPostLoadDelay = 0.5f;
 constexpr float kPanelCloseSlack = 20;
@@ -78,11 +76,8 @@ std::string cellKey(FarmTile tile) { return fmt::format("{},{}", tile.x, tile.y)
 
 CFarmMap* CFarmMap::create(std::string_view mapType) { return engine::create<CFarmMap>(mapType); }
 
-CFarmMap* CFarmMap::getInstance() { return s_map; }
-
 CFarmMap::CFarmMap(std::string_view mapType) : m_mapType(mapType)
 {
-    s_map = this;
     for (const char* sheet : {"farmmap.plist", "farmmap_1.plist", "farm_buildings.plist"})
         spriteFrames().addSheet(sheet);
     if (m_mapType == "ville")
@@ -101,8 +96,7 @@ CFarmMap::CFarmMap(std::string_view mapType) : m_mapType(mapType)
 CFarmMap::~CFarmMap()
 {
     notifications().removeAllObservers(this);
-    if (s_map == this)
-        s_map = nullptr;
+    forgetInstance();
 }
 
 Node* CFarmMap::getContainer() const { return m_scrollMap ? m_scrollMap->getContainer() : nullptr; }

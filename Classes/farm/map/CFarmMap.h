@@ -5,6 +5,7 @@
 #include "engine/scene/Layer.h"
 #include "farm/map/CFarmScrollMap.h"
 #include "farm/map/CFarmUtils.h"
+#include "ui/OpenInstance.h"
 #include "ui/neanim/NEAnimCallback.h"
 
 #include <map>
@@ -36,14 +37,14 @@ private:
 class CFarmMap : public engine::Layer,
                  public CGameInfoDelegate,
                  public CFarmScrollMapDelegate,
-                 public neanim::NEAnimCallback {
+                 public neanim::NEAnimCallback,
+                 public OpenInstance<CFarmMap> {
 public:
     static constexpr int kTileMapTag = 11111;
     static constexpr int kDecorationCapacity = 29;
 
     static CFarmMap* create(std::string_view mapType);
     /// The map of the farm scene shown, or null.
-    static CFarmMap* getInstance();
 
     explicit CFarmMap(std::string_view mapType);
     ~CFarmMap() override;

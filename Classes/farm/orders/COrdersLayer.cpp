@@ -246,11 +246,7 @@ void COrdersLayer::initLayer()
 
 void COrdersLayer::show()
 {
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(0.5f, 156));
-    m_spriteBg->setScale(0.4f);
-    m_spriteBg->runAction(easeElasticOut(scaleTo(1, CGameConfig::isSmallDevice() ? 0.9f : 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBg, m_spriteBg, 1, 0.9f);
 
     CGameGuideSystem& guide = *CGameGuideSystem::config();
     if (guide.isOpen(kGuideBonus)) {

@@ -28,8 +28,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-CFarmLayer* s_farm = nullptr;
-
 constexpr float kPanelScrollSeconds = 0.2f;
 
 /// The middle of a machine's look, in the window.
@@ -71,11 +69,8 @@ CGameGuideSystem* guide() { return CGameGuideSystem::config(); }
 
 CFarmLayer* CFarmLayer::create(std::string_view mapType) { return engine::create<CFarmLayer>(mapType); }
 
-CFarmLayer* CFarmLayer::getInstance() { return s_farm; }
-
 CFarmLayer::CFarmLayer(std::string_view mapType) : m_mapType(mapType)
 {
-    s_farm = this;
     CGameData::data()->farmSceneMark = kSceneFarm;
     initLobby();
     addFarmMap(mapType);
@@ -92,8 +87,7 @@ CFarmLayer::CFarmLayer(std::string_view mapType) : m_mapType(mapType)
 
 CFarmLayer::~CFarmLayer()
 {
-    if (s_farm == this)
-        s_farm = nullptr;
+    forgetInstance();
     if (m_mapType == "normal")
         CFarmMachineSystem::config()->resetAddedCompletedProducts();
 }

@@ -5,6 +5,7 @@
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "ui/OpenInstance.h"
 #include "ui/popups/TouchBlockLayer.h"
 
 #include <string>
@@ -21,14 +22,14 @@ class CFarmLayer : public TouchBlockLayer,
                    public engine::SceneOwner,
                    public CIapLayerDelegate,
                    public CGameSettingDelegate,
-                   public CGameInfoDelegate {
+                   public CGameInfoDelegate,
+                   public OpenInstance<CFarmLayer> {
 public:
     static constexpr int kSparkleTag = 100;
     static constexpr int kHideMoveTag = 10086;
 
     static CFarmLayer* create(std::string_view mapType);
     /// The farm scene shown, or null.
-    static CFarmLayer* getInstance();
 
     explicit CFarmLayer(std::string_view mapType);
     ~CFarmLayer() override;

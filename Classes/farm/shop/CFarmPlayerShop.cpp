@@ -21,7 +21,6 @@ namespace {
 constexpr int kGuideStall = 36;
 constexpr int kGuideSale = 37;
 constexpr Color kCountColour{79, 39, 18};
-constexpr uint8_t kShadeOpacity = 156;
 constexpr float kListCountScale = 0.8f;
 
 CPlayerShopSystem& shop() { return *CPlayerShopSystem::config(); }
@@ -225,17 +224,13 @@ void CFarmPlayerShop::updateSlots()
 
 void CFarmPlayerShop::show()
 {
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_layerContainer->setScale(0.4f);
     // The tutorial's overlay leaves a hole where the first stall stands as it opens, so it waits until the window
     // has popped in and the stall is on the screen, where it stays.
-    m_layerContainer->runAction(sequence(easeElasticOut(scaleTo(1, 1), 1), call(Callback(this, [this] {
-                                             if (!m_slots.empty() && !m_closing)
-                                                 CGameGuideSystem::config()->checkForAddGameGuide(
-                                                     kGuideStall, m_slots.front()->getClickSlotButton());
-                                         }))));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBG, m_layerContainer, 1, 1, "carte.mp3", Callback(this, [this] {
+                 if (!m_slots.empty() && !m_closing)
+                     CGameGuideSystem::config()->checkForAddGameGuide(kGuideStall,
+                                                                      m_slots.front()->getClickSlotButton());
+             }));
 }
 
 void CFarmPlayerShop::hide()
@@ -244,9 +239,7 @@ void CFarmPlayerShop::hide()
         return;
     if (s_instance == this)
         s_instance = nullptr;
-    m_layerContainer->setVisible(false);
-    m_layerBG->runAction(fadeTo(0.2f, 0));
-    runAction(sequence(delay(0.2f), removeSelf()));
+    fadeAway(m_layerBG, m_layerContainer, [this] { removeFromParent(); });
 }
 
 // A product of the sale window

@@ -11,6 +11,7 @@
 #include "farm/objects/CFarmObjectLeveled.h"
 #include "farm/scene/CFarmLayer.h"
 #include "ui/GameUtilsUi.h"
+#include "ui/popups/ScaleInLayer.h"
 
 using namespace engine;
 using namespace engine::action;
@@ -19,7 +20,6 @@ namespace {
 constexpr int kMaxStars = 3;
 constexpr int kAchievementStarsPerLevel = 10;
 constexpr float kFloatSecondsPerHour = 3600;
-constexpr uint8_t kShadeOpacity = 156;
 
 struct Building {
     int category = -1;
@@ -216,23 +216,14 @@ void CStarLevelLayer::onLevelup()
             building->runChangeStatusTransition();
 }
 
-void CStarLevelLayer::show()
-{
-    m_layerBG->setOpacity(0);
-    m_layerBG->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteContainer->setScale(0.4f);
-    m_spriteContainer->runAction(easeElasticOut(scaleTo(1, 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
+void CStarLevelLayer::show() { springUp(m_layerBG, m_spriteContainer); }
 
 void CStarLevelLayer::hide()
 {
     m_closing = true;
     forgetInstance();
     unscheduleUpdate();
-    m_spriteContainer->setVisible(false);
-    m_layerBG->runAction(fadeTo(0.2f, 0));
-    runAction(sequence(delay(0.2f), removeSelf()));
+    fadeAway(m_layerBG, m_spriteContainer, [this] { removeFromParent(); });
 }
 
 void CStarLevelLayer::onClose()

@@ -201,8 +201,8 @@ void CFarmBuildingVilleNPC::onSpeedup()
 
 CFarmVilleCollectionLayer* CFarmVilleCollectionLayer::popLayer(CFarmBuildingVilleNPC* npc)
 {
-    if (s_instance)
-        return s_instance;
+    if (CFarmVilleCollectionLayer* open = getInstance())
+        return open;
     auto* popup = engine::create<CFarmVilleCollectionLayer>(npc);
     director().getRunningScene()->addChild(popup);
     return popup;
@@ -210,7 +210,6 @@ CFarmVilleCollectionLayer* CFarmVilleCollectionLayer::popLayer(CFarmBuildingVill
 
 CFarmVilleCollectionLayer::CFarmVilleCollectionLayer(CFarmBuildingVilleNPC* npc) : m_npc(npc)
 {
-    s_instance = this;
     scheduleUpdate();
     m_order = orders().getOrder(npc->getMachineFID());
     if (m_order) {
@@ -251,8 +250,7 @@ CFarmVilleCollectionLayer::~CFarmVilleCollectionLayer()
 {
     m_listener->remove();
     notifications().removeAllObservers(this);
-    if (s_instance == this)
-        s_instance = nullptr;
+    forgetInstance();
 }
 
 void CFarmVilleCollectionLayer::onOrderCreated(const Value& posted)
@@ -454,8 +452,7 @@ void CFarmVilleCollectionLayer::close()
         return;
     m_pendingOrder = std::nullopt;
     cleanupForFarmMap();
-    if (s_instance == this)
-        s_instance = nullptr;
+    forgetInstance();
     m_listener->setEnabled(false);
     removeFromParent();
     allowMapMoves(true);

@@ -7,6 +7,7 @@
 #include "farm/objects/CFarmObject.h"
 #include "farm/products/ProductDrag.h"
 #include "farm/town/CFarmVilleOrderSystem.h"
+#include "ui/OpenInstance.h"
 #include "ui/neanim/NEAnimCallback.h"
 
 #include <optional>
@@ -56,13 +57,12 @@ private:
 };
 
 /// The goods a town customer asks for, on a bar beside it: dragged onto the customer, they are handed in together.
-class CFarmVilleCollectionLayer : public engine::Layer {
+class CFarmVilleCollectionLayer : public engine::Layer, public OpenInstance<CFarmVilleCollectionLayer> {
 public:
     static constexpr std::string_view kCloseNotification = "farmVilleCollectionLayerClose";
 
     /// The open popup, or a new one for the customer on the running scene.
     static CFarmVilleCollectionLayer* popLayer(CFarmBuildingVilleNPC* npc);
-    static CFarmVilleCollectionLayer* getInstance() { return s_instance; }
 
     explicit CFarmVilleCollectionLayer(CFarmBuildingVilleNPC* npc);
     ~CFarmVilleCollectionLayer() override;
@@ -92,8 +92,6 @@ public:
 
 private:
     void onOrderCreated(const engine::Value& order);
-
-    static inline CFarmVilleCollectionLayer* s_instance = nullptr;
 
     engine::Ref<CFarmBuildingVilleNPC> m_npc;
     engine::Ref<CFarmMachineBar> m_bar;

@@ -10,6 +10,7 @@
 #include "ui/GameUtilsUi.h"
 #include "ui/guide/CGameGuideSystem.h"
 #include "ui/neanim/NEAnimNode.h"
+#include "ui/popups/ScaleInLayer.h"
 
 using namespace engine;
 using namespace engine::action;
@@ -18,8 +19,6 @@ namespace {
 constexpr int kGuideClickWarehouse = 8;
 constexpr int kGuideIncrease = 9;
 constexpr int kGuideUpgrade = 10;
-
-constexpr uint8_t kShadeOpacity = 156;
 
 ProgressTimer* addFillBar(Sprite* frame)
 {
@@ -129,22 +128,13 @@ void CWarehouseLayer::onCellRecycled(Node* node)
         cell->getProduct(place)->hideInfo();
 }
 
-void CWarehouseLayer::show()
-{
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteBg->setScale(0.4f);
-    m_spriteBg->runAction(easeElasticOut(scaleTo(1, 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
+void CWarehouseLayer::show() { springUp(m_layerBg, m_spriteBg); }
 
 void CWarehouseLayer::hide()
 {
     m_closing = true;
     forgetInstance();
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(fadeTo(0.2f, 0));
-    runAction(sequence(delay(0.2f), removeSelf()));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
 }
 
 void CWarehouseLayer::onClose()

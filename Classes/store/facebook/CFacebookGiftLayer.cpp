@@ -12,6 +12,7 @@
 #include "store/facebook/FriendPicture.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFlyEffectLayer2.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <fmt/format.h>
 
@@ -20,7 +21,6 @@ using namespace engine::action;
 
 namespace {
 constexpr std::string_view kCollectedNotification = "removeonecall";
-constexpr uint8_t kShadeOpacity = 156;
 
 std::optional<int> findMessage(std::string_view requestID)
 {
@@ -141,11 +141,7 @@ void CFacebookGiftLayer::bind(SceneBindings& scene)
 void CFacebookGiftLayer::show()
 {
     setVisible(true);
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(0.5f, kShadeOpacity));
-    m_spriteBg->setScale(0.4f);
-    m_spriteBg->runAction(easeElasticOut(scaleTo(1, CGameConfig::isSmallDevice() ? 0.9f : 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBg, m_spriteBg, 1, 0.9f);
 }
 
 void CFacebookGiftLayer::hide()
@@ -154,8 +150,7 @@ void CFacebookGiftLayer::hide()
         return;
     m_closing = true;
     forgetInstance();
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(0.2f, 0), call([this] { removeFromParent(); })));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
 }
 
 int CFacebookGiftLayer::getCellCount() { return CFBSystem::config()->getMsgCount(); }

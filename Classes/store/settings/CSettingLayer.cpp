@@ -11,17 +11,12 @@
 #include "store/email/CSendingioSystem.h"
 #include "store/facebook/CFBSystem.h"
 #include "ui/GameUtilsUi.h"
+#include "ui/popups/ScaleInLayer.h"
 
 using namespace engine;
 using namespace engine::action;
 
 namespace {
-constexpr uint8_t kShadeOpacity = 156;
-constexpr float kShadeSeconds = 0.5f;
-constexpr float kHideSeconds = 0.2f;
-constexpr float kStartScale = 0.4f;
-constexpr float kSpringSeconds = 1;
-constexpr float kSpringPeriod = 1;
 constexpr float kSmallScreenScale = 0.9f;
 
 /// The rows below the notifications' row take its place.
@@ -161,21 +156,11 @@ void CSettingLayer::setSound(bool on)
     updaeSettingState();
 }
 
-void CSettingLayer::show()
-{
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(kShadeSeconds, kShadeOpacity));
-    m_spriteBg->setScale(kStartScale);
-    const float scale = CGameConfig::isSmallDevice() ? kSmallScreenScale : 1;
-    m_spriteBg->runAction(easeElasticOut(scaleTo(kSpringSeconds, scale), kSpringPeriod));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
+void CSettingLayer::show() { springUp(m_layerBg, m_spriteBg, 1, kSmallScreenScale); }
 
 void CSettingLayer::hide()
 {
     if (std::exchange(m_isHiding, true))
         return;
-    m_spriteBg->setVisible(false);
-    m_layerBg->stopAllActions();
-    m_layerBg->runAction(sequence(fadeTo(kHideSeconds, 0), call([this] { removeFromParent(); })));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "store/wheel/CIapWheelSystem.h"
 #include "ui/GameUtilsUi.h"
+#include "ui/popups/ScaleInLayer.h"
 
 using namespace engine;
 using namespace engine::action;
@@ -15,7 +16,6 @@ using namespace engine::action;
 namespace {
 constexpr uint8_t kShadeOpacity = 156;
 constexpr float kShadeSeconds = 0.5f;
-constexpr float kHideSeconds = 0.2f;
 constexpr float kStartScale = 0.4f;
 constexpr float kSpringSeconds = 1;
 constexpr float kSpringPeriod = 1;
@@ -260,7 +260,5 @@ void CIapLayer::hide()
     if (std::exchange(m_isHiding, true))
         return;
     notifications().removeAllObservers(this);
-    m_spriteBg->setVisible(false);
-    m_layerBg->stopAllActions();
-    m_layerBg->runAction(sequence(fadeTo(kHideSeconds, 0), call([this] { removeFromParent(); })));
+    fadeAway(m_layerBg, m_spriteBg, [this] { removeFromParent(); });
 }

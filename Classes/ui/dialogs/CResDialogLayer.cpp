@@ -7,6 +7,7 @@
 #include "engine/scene/Director.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/guide/CGameGuideSystem.h"
+#include "ui/popups/ScaleInLayer.h"
 
 using namespace engine;
 using namespace engine::action;
@@ -30,10 +31,6 @@ constexpr Layout kLayouts[] = {
     {{-1, 0, 1}, {-1, 0, 1}, 0.8f},
     {{-1.5f, -0.5f, 0.5f, 1.5f}, {-2, -1, 1, 2}, 0.7f},
 };
-
-constexpr uint8_t kShadeOpacity = 156;
-constexpr float kShadeSeconds = 0.5f;
-constexpr float kStartScale = 0.4f;
 
 std::string defaultLine(bool hasCost, std::string_view unlockName)
 {
@@ -152,11 +149,7 @@ void CResDialogLayer::showWithParent(Node* parent, Vec2 position)
 {
     parent->addChild(this);
     setPosition(position);
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(kShadeSeconds, kShadeOpacity));
-    m_spriteBg->setScale(kStartScale);
-    m_spriteBg->runAction(easeElasticOut(scaleTo(1, 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
+    springUp(m_layerBg, m_spriteBg);
     scheduleOnce(&CResDialogLayer::showComplete, kGuideDelay);
 }
 

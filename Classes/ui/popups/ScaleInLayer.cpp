@@ -15,10 +15,34 @@ constexpr float kLightenDuration = 0.2f;
 constexpr float kSpringDuration = 1;
 constexpr float kSpringPeriod = 1;
 
-// Of the panel's scale in its scene file
+// Of the panel's full scale
 constexpr float kStartScale = 0.4f;
 constexpr float kSmallScreenScale = 0.9f;
 } // namespace
+
+void springUp(Node* shade, Node* panel, float scale, float smallDeviceShare, std::string_view sound, Callback settled)
+{
+    if (shade) {
+        shade->setOpacity(0);
+        shade->runAction(fadeTo(kDarkenDuration, kDarkness));
+    }
+    if (panel) {
+        panel->setScale(kStartScale * scale);
+        const float settledScale = CGameConfig::isSmallDevice() ? smallDeviceShare * scale : scale;
+        Action* spring = easeElasticOut(scaleTo(kSpringDuration, settledScale), kSpringPeriod);
+        panel->runAction(settled ? sequence(spring, call(std::move(settled))) : spring);
+    }
+    if (!sound.empty())
+        CGameConfig::playSoundWithName(sound);
+}
+
+void fadeAway(Node* shade, Node* panel, Callback gone)
+{
+    if (panel)
+        panel->setVisible(false);
+    shade->stopAllActions();
+    shade->runAction(sequence(fadeTo(kLightenDuration, 0), call(std::move(gone))));
+}
 
 void ScaleInLayer::setBGNode(Node* background, Node* content)
 {
@@ -41,19 +65,8 @@ void ScaleInLayer::appear() { appear("carte.mp3", kSmallScreenScale); }
 void ScaleInLayer::appear(std::string_view sound, float smallDeviceShare)
 {
     m_disappearing = false;
-    if (m_background) {
-        m_background->setOpacity(0);
-        m_background->runAction(fadeTo(kDarkenDuration, kDarkness));
-    }
-    if (m_content) {
-        const float scale = m_content->getScale();
-        const float settled = CGameConfig::isSmallDevice() ? smallDeviceShare * scale : scale;
-        m_content->setScale(kStartScale * scale);
-        m_content->runAction(
-            sequence(easeElasticOut(scaleTo(kSpringDuration, settled), kSpringPeriod), call([this] { appearOver(); })));
-    }
-    if (!sound.empty())
-        CGameConfig::playSoundWithName(sound);
+    springUp(m_background, m_content, m_content ? m_content->getScale() : 1, smallDeviceShare, sound,
+             [this] { appearOver(); });
 }
 
 void ScaleInLayer::disappear(float /*unused*/)
@@ -61,15 +74,13 @@ void ScaleInLayer::disappear(float /*unused*/)
     // Closing twice would run the popup's close callbacks twice.
     if (std::exchange(m_disappearing, true))
         return;
-    if (m_content)
-        m_content->setVisible(false);
-
-    Action* close = call([this] { disappearOver(); });
+    const Callback close([this] { disappearOver(); });
     if (m_background) {
-        m_background->stopAllActions();
-        m_background->runAction(sequence(fadeTo(kLightenDuration, 0), close));
+        fadeAway(m_background, m_content, close);
     } else {
         // Even a popup whose scene file is damaged must let go of the touches.
-        runAction(close);
+        if (m_content)
+            m_content->setVisible(false);
+        runAction(call(close));
     }
 }

@@ -1,6 +1,17 @@
 #pragma once
 
+#include "engine/base/Callback.h"
 #include "ui/popups/TouchBlockLayer.h"
+
+/// How a popup appears: `shade` darkens while `panel` springs up from 0.4 of `scale` to `scale`, or on a small device
+/// to `smallDeviceShare` of it, with `sound` unless that is empty. `settled` runs once the panel has come to rest.
+/// Either node may be null.
+void springUp(engine::Node* shade, engine::Node* panel, float scale = 1, float smallDeviceShare = 1,
+              std::string_view sound = "carte.mp3", engine::Callback settled = {});
+
+/// How a popup goes: `panel`, unless it is null, vanishes at once while `shade` fades out, and `gone` runs once it
+/// has.
+void fadeAway(engine::Node* shade, engine::Node* panel, engine::Callback gone);
 
 /// The base of popups: the screen darkens behind a panel that springs up. A popup reads its scene file, names the two
 /// nodes with `setBGNode` and calls `appear`, which it may do before it has a parent.

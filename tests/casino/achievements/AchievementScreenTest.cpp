@@ -2,7 +2,6 @@
 #include "casino/achievements/CAchievementSystem.h"
 #include "casino/slots/CGameLayer.h"
 #include "core/CGameData.h"
-#include "core/loading/CLoadingLayer.h"
 #include "farm/stars/CStarLevelLayer.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
@@ -18,13 +17,7 @@ class AchievementScreen : public PlayTest {
 protected:
     CGameLayer* enterMachine(int fid)
     {
-        CGameData::data()->setSlotMachineWithFID(fid);
-        CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
-        EXPECT_TRUE(play("await shown CGameLayer \n await gone CLoadingLayer"));
-        while (session().alert())
-            session().answerAlert(1);
-        if (shown("onContinue"))
-            tapAt(drive::locate("onContinue").value());
+        openMachine(fid);
         return CGameLayer::getInstance();
     }
 

@@ -2,7 +2,6 @@
 #include "casino/debug/CSpinDebugLayer.h"
 #include "casino/slots/CGameLayer.h"
 #include "core/CGameData.h"
-#include "core/loading/CLoadingLayer.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
 
@@ -15,13 +14,7 @@ protected:
     CGameLayer* enterMachine(int fid)
     {
         startGameWithoutTutorial(R"({"coins": "100000000", "level": "30"})");
-        CGameData::data()->setSlotMachineWithFID(fid);
-        CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
-        EXPECT_TRUE(play("await shown CGameLayer \n await gone CLoadingLayer"));
-        while (session().alert())
-            session().answerAlert(1);
-        if (shown("onContinue"))
-            tapAt(drive::locate("onContinue").value());
+        openMachine(fid);
         return CGameLayer::getInstance();
     }
 

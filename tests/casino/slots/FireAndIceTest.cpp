@@ -28,19 +28,8 @@ class FireAndIce : public PlayTest {
 protected:
     CGameLayer2* enterMachine()
     {
-        CGameData::data()->setSlotMachineWithFID(17);
-        CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
-        EXPECT_TRUE(play("await shown CGameLayer2 \n await gone CLoadingLayer"));
-        dismissPopups();
+        openMachine(17, "CGameLayer2");
         return CGameLayer2::getInstance();
-    }
-
-    void dismissPopups()
-    {
-        while (session().alert())
-            session().answerAlert(1);
-        if (shown("onContinue"))
-            tapAt(drive::locate("onContinue").value());
     }
 
     static CSlotMachine& machine() { return *CGameData::data()->getSlotMachine(); }

@@ -47,20 +47,8 @@ class SlotScreen : public BonusGameTest {
 protected:
     CGameLayer* enterMachine(int fid)
     {
-        CGameData::data()->setSlotMachineWithFID(fid);
-        CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
-        EXPECT_TRUE(play("await shown CGameLayer \n await gone CLoadingLayer"));
-        dismissPopups();
+        openMachine(fid);
         return CGameLayer::getInstance();
-    }
-
-    /// Answers the host's notices, such as the lobby's, and closes a level-up, which waits for the player.
-    void dismissPopups()
-    {
-        while (session().alert())
-            session().answerAlert(1);
-        if (shown("onContinue"))
-            tapAt(drive::locate("onContinue").value());
     }
 
     static int64_t chips() { return CGameData::data()->getCoins(); }

@@ -12,6 +12,7 @@
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "tests/support/game/PlayTest.h"
 #include "ui/controls/MyControlStepper.h"
+#include "ui/guide/CGameGuideSystem.h"
 
 using namespace engine;
 
@@ -237,6 +238,29 @@ TEST_F(ShipScreens, TheOrderCompletePopupTellsTheTicketsAndRefreshesTheBoard)
     ASSERT_TRUE(play("await gone CLimitedOrderCompleteLayer"));
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(stepper().getMaximumValue(), 5);
+}
+
+// The wharf's story: its button waits until the story has played, and closing it completes the step and opens the
+// board.
+TEST_F(ShipScreens, TheGuideClosesOnceItsStoryHasPlayedAndLeadsOnToTheBoard)
+{
+    constexpr int kStep = 52;
+    startRules(R"({"level": "20"})");
+    ship().refreshSystem();
+    CGameGuideSystem& guides = *CGameGuideSystem::config();
+    guides.setGameGuideStatusWithFID(kStep, 1);
+    CLimitedOrderGuideLayer* guide = CLimitedOrderGuideLayer::popLayer();
+    EXPECT_EQ(CLimitedOrderGuideLayer::popLayer(), guide);
+    ASSERT_TRUE(play("wait 1.2 \n tap onClose \n expect shown CLimitedOrderGuideLayer"));
+    shot("ship_guide");
+    EXPECT_EQ(guides.getGameGuideStatusWithFID(kStep), 1);
+
+    for (int frame = 0; frame < 1200 && !guide->canClose(); ++frame)
+        step();
+    ASSERT_TRUE(guide->canClose());
+    ASSERT_TRUE(play("tap onClose \n await gone CLimitedOrderGuideLayer \n expect shown CLimitedOrderLayer"));
+    EXPECT_EQ(guides.getGameGuideStatusWithFID(kStep), 2);
+    EXPECT_EQ(CLimitedOrderGuideLayer::getInstance(), nullptr);
 }
 
 } // namespace

@@ -20,6 +20,13 @@ protected:
 
     [[nodiscard]] testing::AssertionResult play(std::string_view script);
 
+    /// Opens slot machine `fid` through the loading screen, as the lobby does, until the machine's screen, of class
+    /// `screenClass`, shows; then answers what pops up over it.
+    void openMachine(int fid, std::string_view screenClass = "CGameLayer");
+
+    /// Answers the host's notices, such as the lobby's, and closes a level-up, which waits for the player.
+    void dismissPopups();
+
     /// Writes the frame as NAME.png into the folder that PLOWREEL_SHOTS names, if that is set.
     void shot(std::string_view name);
 
