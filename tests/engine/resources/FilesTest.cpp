@@ -99,6 +99,10 @@ TEST(XmlTree, ReadsTheSameAsTheDocumentParser)
         "<a>x <b/> <c/></a>",
         "<a><b/> <?p?> </a>",
         "<a> <![CDATA[ ]]> </a>",
+        "<p><a/>\n/<a/>\n</p>",
+        "<p><a/>x\r\n<a/> <a/></p>",
+        "<p><a/>\xC3\xA9<a/> <a/>\r</p>",
+        "<a xml:space='preserve'><b/> <c> </c> <d xml:space='default'> <e/>x <e/> </d></a>",
         "<a xmlns='urn:x' xmlns:p='urn:p' b='1'/>",
         "<!DOCTYPE a [<!ENTITY own \"secret\"><!ENTITY % part \"x\"><!-- ] -->]><a b='1&own;2'>3&own;4</a>",
         "<?xml version='1.0' encoding='utf-8' standalone='yes'?><a>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80</a>",
@@ -128,6 +132,10 @@ TEST(XmlTree, ReadsTheSameAsTheDocumentParser)
         "<a b='1'c='2'/>",
         "<![CDATA[x]]><a/>",
         "<a></a><!DOCTYPE a>",
+        "<!DOCTYPE a [<!ENTITY e \"]x>><a/>b=\"&e;\">&e;</a>",
+        "<?xml ?><a/>",
+        "<?xml version?><a/>",
+        "<!DOCTYPE a SYSTEM><a/>",
         deep,
     };
     for (const std::string& text : documents) {
