@@ -62,8 +62,14 @@ void GameFrames::report(benchmark::State& state, std::string_view more) const
     state.counters["slowest_drawing_ms"] = std::ranges::max(drawing);
     state.counters["slowest_update_ms"] = std::ranges::max(update);
     state.counters["slowest_update_thread_ms"] = std::ranges::max(updateThread);
+    // What is left once the update is taken out as well: listing the frame and putting pictures on the card.
+    double slowestLessUpdate = 0;
+    for (size_t frame = 0; frame < game.size(); ++frame)
+        slowestLessUpdate = std::max(slowestLessUpdate, game[frame] - update[frame]);
+    state.counters["slowest_less_update_ms"] = slowestLessUpdate;
     if (slowest > kBudgetMs)
-        state.SkipWithError(fmt::format("over budget: a frame took {:.1f} ms, at most 16; {} of {} frames over{}",
-                                        slowest, overBudget, game.size(), more)
+        state.SkipWithError(fmt::format("over budget: a frame took {:.1f} ms, at most 16; {} of {} frames over; "
+                                        "less its update too, {:.1f} ms at most{}",
+                                        slowest, overBudget, game.size(), slowestLessUpdate, more)
                                 .c_str());
 }

@@ -8,6 +8,7 @@
 #include "core/CLocalizedSystem.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/cloud/UserDocumentHelper.h"
+#include "core/loading/CLoadingLayer.h"
 #include "core/loading/GameLoadingLayer.h"
 #include "core/loading/Screens.h"
 #include "engine/audio/Audio.h"
@@ -136,7 +137,7 @@ void AppDelegate::initConfig()
 
 void AppDelegate::startGame()
 {
-    if (Node* screen = createScreen(isInFarmTutorial() ? kNextSceneFarm : kNextSceneLobby)) {
+    if (Node* screen = CLoadingLayer::buildScreen(isInFarmTutorial() ? kNextSceneFarm : kNextSceneLobby)) {
         CGameConfig::setGameInfoDelegate(dynamic_cast<CGameInfoDelegate*>(screen));
         director().replaceScene(Scene::create(screen));
     }

@@ -17,15 +17,16 @@ bool SpriteFrameCache::addSheet(std::string_view file)
         m_sheets.splice(m_sheets.end(), m_sheets, known);
     } else {
         std::optional<SpriteSheet> sheet = SpriteSheet::read(file);
-        if (!sheet || !textures().load(sheet->textureFile))
+        if (!sheet || !std::ranges::all_of(sheet->textureFiles,
+                                           [](const std::string& page) { return textures().load(page) != nullptr; }))
             return false;
         m_sheets.push_back({std::move(*sheet), std::string(file)});
     }
 
     const Sheet& sheet = m_sheets.back();
-    for (const auto& [name, layout] : sheet.frames) {
-        if (Entry& entry = m_entries[name]; entry.sheet != &sheet)
-            entry = {&sheet, &layout};
+    for (const SpriteSheet::Frame& frame : sheet.frames) {
+        if (Entry& entry = m_entries[frame.name]; entry.sheet != &sheet)
+            entry = {&sheet, &frame};
     }
     return true;
 }
@@ -40,8 +41,8 @@ void SpriteFrameCache::removeSheet(std::string_view file)
 
     // The names that it had taken over go back to the sheets before it.
     for (const auto& sheet : std::views::reverse(m_sheets)) {
-        for (const auto& [name, layout] : sheet.frames)
-            m_entries.try_emplace(name, Entry{&sheet, &layout});
+        for (const SpriteSheet::Frame& frame : sheet.frames)
+            m_entries.try_emplace(frame.name, Entry{&sheet, &frame});
     }
 }
 
@@ -76,8 +77,8 @@ SpriteFrame* SpriteFrameCache::find(std::string_view name)
         return nullptr;
     Entry& entry = found->second;
     if (!entry.frame && entry.sheet) {
-        if (Texture* texture = textures().load(entry.sheet->textureFile))
-            entry.frame = makeRef<SpriteFrame>(texture, *entry.layout);
+        if (Texture* texture = textures().load(entry.sheet->textureFiles[entry.ofSheet->page]))
+            entry.frame = makeRef<SpriteFrame>(texture, entry.ofSheet->layout);
     }
     return entry.frame;
 }

@@ -39,7 +39,7 @@ private:
 
     struct Entry {
         const Sheet* sheet = nullptr;
-        const FrameLayout* layout = nullptr;
+        const SpriteSheet::Frame* ofSheet = nullptr;
         Ref<SpriteFrame> frame;
     };
 

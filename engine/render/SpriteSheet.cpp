@@ -1,5 +1,6 @@
 #include "engine/render/SpriteSheet.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Text.h"
 #include "engine/resources/PropertyList.h"
@@ -71,12 +72,26 @@ std::optional<SpriteSheet> SpriteSheet::read(std::string_view file)
     }
 
     SpriteSheet sheet;
-    const std::string texture = metadata ? metadata->get("textureFileName").asString() : "";
-    std::filesystem::path path = file;
-    sheet.textureFile = texture.empty() ? path.replace_extension(".png") : path.replace_filename(texture);
+    const std::filesystem::path path = file;
+    if (const Array* pages = metadata ? metadata->get("pages").asArray() : nullptr) {
+        for (const Value& page : *pages)
+            sheet.textureFiles.push_back(std::filesystem::path(path).replace_filename(page.asString()));
+    }
+    if (sheet.textureFiles.empty()) {
+        const std::string texture = metadata ? metadata->get("textureFileName").asString() : "";
+        sheet.textureFiles.push_back(texture.empty() ? std::filesystem::path(path).replace_extension(".png")
+                                                     : std::filesystem::path(path).replace_filename(texture));
+    }
     for (const auto& [name, value] : *frames) {
-        if (const Dictionary* frame = value.asDictionary())
-            sheet.frames.push_back({name, parseLayout(*frame, format)});
+        const Dictionary* frame = value.asDictionary();
+        if (!frame)
+            continue;
+        const int page = frame->get("page").asInt();
+        if (page < 0 || page >= std::ssize(sheet.textureFiles)) {
+            diagnostics::reportBadResource(file, fmt::format("its frame {} is on a page it does not have", name));
+            return std::nullopt;
+        }
+        sheet.frames.push_back({name, parseLayout(*frame, format), page});
     }
     return sheet;
 }

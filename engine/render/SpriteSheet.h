@@ -9,13 +9,17 @@ struct SpriteSheet {
     struct Frame {
         std::string name;
         FrameLayout layout;
+        /// Which of `textureFiles` it is on.
+        int page = 0;
     };
 
     /// Nothing, and a report, when the file is absent or bad. The texture is not looked at.
     static std::optional<SpriteSheet> read(std::string_view file);
 
-    /// The one that the list names, in the list's folder; failing that, the list's own name with ".png".
-    std::string textureFile;
+    /// The pages' textures, in the list's folder: those that the list names, or else the one it names; failing that,
+    /// the list's own name with ".png". A large sheet lies on several, each small enough to come to the card in a
+    /// frame.
+    std::vector<std::string> textureFiles;
     std::vector<Frame> frames;
 };
 

@@ -1,12 +1,15 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/Diagnostics.h"
+#include "engine/base/Immortal.h"
 #include "engine/resources/Files.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <deque>
 #include <future>
 #include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -88,11 +91,46 @@ private:
     long m_pixels = 0;
 };
 
-DecodingShare& share()
-{
-    static DecodingShare instance;
-    return instance;
-}
+/// Never destroyed: a decoding let go of may still be running on its thread when the program ends.
+DecodingShare& share() { return immortal<DecodingShare>(); }
+
+using Pixels = std::future<std::optional<TexturePixels>>;
+
+/// Ends the decodings let go of on a thread of its own. Their end waits for a decoding under way, and frees the
+/// pixels of one that is over: 10 ms and more for a large picture, in the frame that drops a screen's textures.
+class Reaper {
+public:
+    void take(Pixels pixels)
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_waiting.push_back(std::move(pixels));
+            if (!m_started) {
+                std::thread([this] { run(); }).detach();
+                m_started = true;
+            }
+        }
+        m_changed.notify_one();
+    }
+
+private:
+    [[noreturn]] void run()
+    {
+        for (;;) {
+            std::unique_lock lock(m_mutex);
+            m_changed.wait(lock, [this] { return !m_waiting.empty(); });
+            Pixels pixels = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            lock.unlock();
+            pixels = {};
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Pixels> m_waiting;
+    bool m_started = false;
+};
 
 } // namespace
 
@@ -118,8 +156,15 @@ struct Texture::Decoding {
         return pixels.get();
     }
 
-    // A decoding still waiting for its turn gives it up, so that the future's end, which waits for it, comes at once.
-    ~Decoding() { share().leave(*admission); }
+    // A decoding still waiting for its turn gives it up, so that the future's end, which waits for it, comes soon.
+    ~Decoding()
+    {
+        share().leave(*admission);
+        using namespace std::chrono_literals;
+        // A deferred one has neither thread nor pixels.
+        if (pixels.valid() && pixels.wait_for(0s) != std::future_status::deferred)
+            immortal<Reaper>().take(std::move(pixels));
+    }
     Decoding(const Decoding&) = delete;
     Decoding& operator=(const Decoding&) = delete;
 };

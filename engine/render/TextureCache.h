@@ -12,6 +12,8 @@ public:
 
     /// Null for a file that is absent or no picture; that is reported, and not remembered.
     Texture* load(std::string_view file);
+    /// Null unless loaded; quiet.
+    Texture* find(std::string_view file) const;
 
     void remove(std::string_view file);
     bool contains(std::string_view file) const;

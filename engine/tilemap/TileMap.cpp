@@ -2,7 +2,9 @@
 
 #include "engine/base/Diagnostics.h"
 #include "engine/base/Encoding.h"
+#include "engine/base/Immortal.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/FileNotes.h"
 #include "engine/resources/XmlTree.h"
 
 namespace engine {
@@ -122,10 +124,33 @@ TileObjectGroup readObjectGroup(Element element, const TileGrid& grid)
     return group;
 }
 
+/// Maps read ahead, each to be handed out once.
+TextMap<Ref<TileMap>>& readAhead() { return immortal<TextMap<Ref<TileMap>>>(); }
+
+const FileReader kMapReader{
+    .readAhead =
+        [](std::string_view file) {
+            if (!readAhead().contains(file)) {
+                if (TileMap* map = TileMap::create(file))
+                    readAhead()[std::string(file)] = map;
+            }
+        },
+    .letGo = [](std::string_view file) { readAhead().erase(std::string(file)); },
+};
+
 } // namespace
+
+void TileMap::dropReadAhead() { readAhead().clear(); }
 
 TileMap* TileMap::create(std::string_view file)
 {
+    FileNotes::note(kMapReader, file);
+    if (const auto ready = readAhead().find(file); ready != readAhead().end()) {
+        TileMap* map = ready->second;
+        keepUntilFrameEnd(map);
+        readAhead().erase(ready);
+        return map;
+    }
     const auto refuse = [file](std::string_view reason) {
         diagnostics::reportBadResource(file, reason);
         return nullptr;

@@ -18,6 +18,8 @@ class TileMap : public Node {
 public:
     /// Null, and a report, for a file that is absent or unsound.
     static TileMap* create(std::string_view file);
+    /// Lets go of the maps read ahead for a build and not taken by it.
+    static void dropReadAhead();
 
     TileMap(const TileGrid& grid, std::vector<TileObjectGroup> objectGroups);
 

@@ -136,7 +136,7 @@ bool Button::onTouchBegan(const Touch&)
 void Button::onTouchEnded(const Touch& touch)
 {
     setPressed(false);
-    sendEvent(isTouchInside(touch) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
+    sendEvent(isFingerOnControl(touch) ? ControlEvent::TouchUpInside : ControlEvent::TouchUpOutside);
 }
 
 void Button::onTouchCancelled()

@@ -68,7 +68,7 @@ protected:
     virtual float getPressedZoom() const { return 1; }
 
     bool onTouchBegan(const Touch& touch) override;
-    void onTouchMoved(const Touch& touch) override { setPressed(isTouchInside(touch)); }
+    void onTouchMoved(const Touch& touch) override { setPressed(isFingerOnControl(touch)); }
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled() override;
     void onEnabledChanged() override { showState(); }

@@ -4,6 +4,11 @@
 
 namespace engine {
 
+namespace {
+/// How far a finger may wander, in points, and still rest where it came down.
+constexpr float kStillFinger = 6;
+} // namespace
+
 Control::Control()
 {
     auto* listener = TouchListener::create();
@@ -36,6 +41,11 @@ Control::Handler Control::only(ControlEvent event, Handler handler)
         if (sent == event)
             handler(sender, sent);
     };
+}
+
+bool Control::isFingerOnControl(const Touch& touch) const
+{
+    return isTouchInside(touch) || distance(touch.location, touch.startLocation) <= kStillFinger;
 }
 
 bool Control::begin(const Touch& touch)

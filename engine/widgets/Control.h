@@ -47,6 +47,9 @@ public:
 protected:
     /// Whether the touch lies on the control; by default, within its size.
     virtual bool isTouchInside(const Touch& touch) const { return containsWorldPoint(touch.location); }
+    /// Whether the touch counts as on the control: it lies on it, or the finger is still where it came down on it.
+    /// A control that moves under a still finger, as the panel of a popup springing up does, keeps the touch.
+    bool isFingerOnControl(const Touch& touch) const;
 
     /// Answers whether the control takes this touch, which lies on it.
     virtual bool onTouchBegan(const Touch& touch) = 0;

@@ -43,7 +43,7 @@ bool ControlButton::isResting() const
 
 void ControlButton::onTouchEnded(const Touch& touch)
 {
-    if (isTouchInside(touch))
+    if (isFingerOnControl(touch))
         m_lastTapFrame = director().getFrameCount();
     Button::onTouchEnded(touch);
 }

@@ -104,7 +104,7 @@ void EditBox::onFocusChanged(bool focused)
 
 void EditBox::onTouchEnded(const Touch& touch)
 {
-    if (isTouchInside(touch))
+    if (isFingerOnControl(touch))
         keyboard().setFocus(this);
 }
 

@@ -3,10 +3,7 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "ui/GameUtilsUi.h"
-#include "ui/popups/RunningScene.h"
 
 #include <fmt/format.h>
 
@@ -44,16 +41,6 @@ void CMineUnlockLayer::bind(SceneBindings& scene)
     scene.onTap("onUnlock", this, &CMineUnlockLayer::onUnlock);
 }
 
-void CMineUnlockLayer::show(Node* parent)
-{
-    parent = parentOrRunningScene(parent);
-    if (!parent)
-        return;
-    initShow();
-    appear();
-    parent->addChild(this);
-}
-
 bool CMineUnlockLayer::isUnlockable() const
 {
     CGameData* data = CGameData::data();
@@ -62,7 +49,7 @@ bool CMineUnlockLayer::isUnlockable() const
            0;
 }
 
-void CMineUnlockLayer::initShow()
+void CMineUnlockLayer::prepareToShow()
 {
     _labelSpent->setOutline(kSpentOutline, static_cast<float>(static_cast<int>(CGameConfig::autoLength(2))));
     _labelSpent->setZOrder(2);

@@ -20,14 +20,11 @@ public:
 
     void setUnlockFunc(std::function<void()> unlock) { m_unlock = std::move(unlock); }
 
-    /// Pops in over `parent`, or over the running scene when it is null.
-    void show(engine::Node* parent);
-
     bool isUnlockable() const;
 
 private:
     void bind(engine::SceneBindings& scene) override;
-    void initShow();
+    void prepareToShow() override;
     void refreshProgress();
     void updateTimeLeft();
     void onClose();

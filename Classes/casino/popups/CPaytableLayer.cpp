@@ -1,7 +1,6 @@
 #include "casino/popups/CPaytableLayer.h"
 
 #include "core/CGameConfig.h"
-#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
@@ -9,15 +8,6 @@
 #include "ui/GameUtilsUi.h"
 
 using namespace engine;
-using namespace engine::action;
-
-namespace {
-constexpr uint8_t kShadeOpacity = 156;
-constexpr float kShadeSeconds = 0.5f;
-constexpr float kStartScale = 0.4f;
-constexpr float kSmallDeviceScale = 0.9f;
-constexpr float kCloseSeconds = 0.2f;
-} // namespace
 
 CPaytableLayer* CPaytableLayer::showLayerWithFilePrefix(std::string_view prefix, int pageCount)
 {
@@ -32,6 +22,7 @@ Scene* CPaytableLayer::createScene() { return Scene::create(createLayer()); }
 CPaytableLayer::CPaytableLayer()
 {
     addChild(CGameConfig::createNode("ccb/ui_paytable.ccbi", this));
+    setBGNode(m_layerBg, m_spriteBg);
     for (MenuItem* button : {m_btnBackGame, m_btnLeft, m_btnRight})
         GameUtils::setButtonSelectImage(button);
 }
@@ -66,7 +57,7 @@ void CPaytableLayer::showWithParent(Node* parent, Vec2 position, std::string_vie
     updatePageContent();
     parent->addChild(this);
     setPosition(position);
-    show();
+    appear();
 }
 
 void CPaytableLayer::updatePageContent()
@@ -101,22 +92,4 @@ void CPaytableLayer::onRight()
     releasePageContent();
     m_page = m_page >= m_pageCount ? 1 : m_page + 1;
     updatePageContent();
-}
-
-void CPaytableLayer::show()
-{
-    m_layerBg->setOpacity(0);
-    m_layerBg->runAction(fadeTo(kShadeSeconds, kShadeOpacity));
-    m_spriteBg->setScale(kStartScale);
-    m_spriteBg->runAction(easeElasticOut(scaleTo(1, CGameConfig::isSmallDevice() ? kSmallDeviceScale : 1), 1));
-    CGameConfig::playSoundWithName("carte.mp3");
-}
-
-void CPaytableLayer::hide()
-{
-    if (m_closing)
-        return;
-    m_closing = true;
-    m_spriteBg->setVisible(false);
-    m_layerBg->runAction(sequence(fadeTo(kCloseSeconds, 0), call(this, &CPaytableLayer::hideOver)));
 }

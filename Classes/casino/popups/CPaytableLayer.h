@@ -6,13 +6,13 @@
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/MenuItem.h"
 #include "ui/OpenInstance.h"
-#include "ui/popups/TouchBlockLayer.h"
+#include "ui/popups/ScaleInLayer.h"
 
 #include <optional>
 
 /// A machine's pay table as full-size pages, one at a time, with arrows that wrap around and a dot per page. Only the
 /// shown page's texture is kept in memory.
-class CPaytableLayer : public TouchBlockLayer, public engine::SceneOwner, public OpenInstance<CPaytableLayer> {
+class CPaytableLayer : public ScaleInLayer, public engine::SceneOwner, public OpenInstance<CPaytableLayer> {
 public:
     /// The pages "<prefix>_1.pvr.ccz" to "<prefix>_<pageCount>.pvr.ccz", on the running scene.
     static CPaytableLayer* showLayerWithFilePrefix(std::string_view prefix, int pageCount);
@@ -32,14 +32,12 @@ public:
 
     void onLeft();
     void onRight();
-    void hide();
+    void hide() { disappear(); }
 
 private:
     void bind(engine::SceneBindings& scene) override;
     void updatePageContent();
     void releasePageContent();
-    void show();
-    void hideOver() { removeFromParent(); }
 
     std::string m_prefix;
     int m_pageCount = 0;
@@ -50,5 +48,4 @@ private:
     engine::Ref<engine::MenuItem> m_btnBackGame;
     engine::Ref<engine::MenuItem> m_btnLeft;
     engine::Ref<engine::MenuItem> m_btnRight;
-    bool m_closing = false;
 };

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/MenuItem.h"
+#include "ui/popups/ScaleInLayer.h"
 
 /// The slot screen's answers to a bet change.
 class CBetChangeDelegate {
@@ -17,7 +17,7 @@ protected:
 };
 
 /// Asks whether to change the bet.
-class CBetChangeLayer : public engine::Layer, public engine::SceneOwner {
+class CBetChangeLayer : public ScaleInLayer, public engine::SceneOwner {
 public:
     static CBetChangeLayer* create() { return engine::create<CBetChangeLayer>(); }
 
@@ -29,13 +29,11 @@ public:
     /// Confirms the change, then closes.
     void hide();
 
-    bool onTouchBegan(const engine::Touch& /*touch*/) override { return true; }
-
 private:
     void bind(engine::SceneBindings& scene) override;
     void onChange();
     void onCancel();
-    void hideOver() { removeFromParent(); }
+    void disappearOver() override;
 
     engine::Ref<engine::LayerColor> m_layerBg;
     engine::Ref<engine::Sprite> m_spriteBg;

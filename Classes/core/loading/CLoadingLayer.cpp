@@ -7,14 +7,18 @@
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/FileNotes.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/tilemap/TileMap.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/neanim/NEAnimManager.h"
 #include "ui/neanim/NEAnimNode.h"
 
 #include <fmt/format.h>
+
+#include <map>
 
 using namespace engine;
 using namespace engine::action;
@@ -40,10 +44,20 @@ constexpr Vec2 kTextBeforeEntry{0.5f, -0.45f};
 constexpr Vec2 kTextAfterExit{0.5f, -0.5f};
 constexpr float kTextMargin = 40;
 
+/// Of each frame behind the closed curtain, what reading the next screen's files ahead may take.
+constexpr auto kReadingAheadPerFrame = std::chrono::milliseconds(4);
+
 /// The switch whose new screen has not been built yet.
 Weak<CLoadingLayer> closingSwitch;
 
 Vec2 onScreen(Vec2 fraction) { return CGameConfig::gameScreenSize().at(fraction); }
+
+/// By screen type, bonus game and, for a slot machine, machine.
+std::map<std::tuple<int, int, int>, FileNotes>& notesByScreen()
+{
+    static std::map<std::tuple<int, int, int>, FileNotes> notes;
+    return notes;
+}
 
 std::string roomArt()
 {
@@ -52,6 +66,40 @@ std::string roomArt()
     return fmt::format("room_loading_{}{}.png", fid, wasRedrawn ? "_new" : "");
 }
 } // namespace
+
+/// Notes what a screen asks the caches for while it lives, then keeps that for the next switch to the screen, in place
+/// of what it read the last time.
+class CLoadingLayer::ScreenReading {
+public:
+    ScreenReading(int sceneType, int smallGame) : m_last(getReadingNotes(sceneType, smallGame)) {}
+
+    ~ScreenReading()
+    {
+        m_noting.reset();
+        m_last.letGoOfUnused(m_read);
+        m_last = std::move(m_read);
+    }
+
+    ScreenReading(const ScreenReading&) = delete;
+    ScreenReading& operator=(const ScreenReading&) = delete;
+
+private:
+    FileNotes& m_last;
+    FileNotes m_read;
+    std::optional<FileNotes::Noting> m_noting{std::in_place, m_read};
+};
+
+Node* CLoadingLayer::buildScreen(int sceneType, int smallGame)
+{
+    const ScreenReading reading(sceneType, smallGame);
+    return createScreen(sceneType, smallGame);
+}
+
+FileNotes& CLoadingLayer::getReadingNotes(int sceneType, int smallGame)
+{
+    const int machine = sceneType == kNextSceneSlotMachine ? CGameData::data()->getSlotMachineFID() : 0;
+    return notesByScreen()[{sceneType, smallGame, machine}];
+}
 
 void CLoadingLayer::showWithNexSceneType(int sceneType, int smallGame)
 {
@@ -73,6 +121,8 @@ CLoadingLayer::CLoadingLayer() : layoutRoot(CGameConfig::createNode("ccb/ui_load
     addChild(layoutRoot);
     setZOrder(kLayerZ);
 }
+
+CLoadingLayer::~CLoadingLayer() = default;
 
 void CLoadingLayer::initLoadingRes()
 {
@@ -144,19 +194,45 @@ void CLoadingLayer::toNextScene()
     if (Scene* oldScene = director().getRunningScene()) {
         oldScene->stopAllActions();
         oldScene->removeAllChildren();
+        tornDownAtFrame = director().getFrameCount();
+        oldResReleased = false;
+        schedule(&CLoadingLayer::readAhead);
     }
     director().replaceScene(Scene::create(this));
+}
+
+void CLoadingLayer::readAhead(float /*seconds*/)
+{
+    // The old screen's nodes went at the end of the frame that tore it down, its scene at the end of the next.
+    if (!oldResReleased) {
+        if (director().getFrameCount() > tornDownAtFrame + 1) {
+            releaseAllRes();
+            oldResReleased = true;
+        }
+        return;
+    }
+    if (!getReadingNotes(nextSceneType, smallGameType).readAhead(kReadingAheadPerFrame))
+        return;
+    unschedule(&CLoadingLayer::readAhead);
+    // The pictures read ahead then go to the card while the curtain is still closed, in frames of their own.
+    if (textures().isDecodingAhead())
+        textures().setUploadsPaced(true);
 }
 
 void CLoadingLayer::toNextScene2()
 {
     closingSwitch = nullptr;
+    unschedule(&CLoadingLayer::readAhead);
     removeFromParent(false);
-    releaseAllRes();
+    if (!oldResReleased)
+        releaseAllRes();
 
     if (nextSceneType == kNextSceneSlotMachine || nextSceneType == kNextSceneSmallGame)
         CGameData::saveGameData();
+    // The screen reads more as it enters its scene, at the start of the next frame: its reels' cells, its guides.
+    newScreenReading = std::make_unique<ScreenReading>(nextSceneType, smallGameType);
     Node* screen = createScreen(nextSceneType, smallGameType);
+    scheduleOnce("enteredNewScreen", 0, [this] { newScreenReading.reset(); });
     CGameConfig::setGameInfoDelegate(dynamic_cast<CGameInfoDelegate*>(screen));
 
     Scene* scene = Scene::create(screen);
@@ -216,6 +292,7 @@ void CLoadingLayer::releaseAllRes()
     // Animations first: what they let go of is then unused by frames and textures too.
     neanim::NEAnimManager::sharedManager()->removeUnusedData();
     neanim::NEAnimManager::sharedManager()->removeUnusedTextures();
+    TileMap::dropReadAhead();
     spriteFrames().removeUnused();
     textures().removeUnused();
 }

@@ -3,6 +3,12 @@
 #include "core/GameTypes.h"
 #include "ui/popups/TouchBlockLayer.h"
 
+#include <memory>
+
+namespace engine {
+class FileNotes;
+}
+
 namespace neanim {
 class NEAnimNode;
 }
@@ -17,7 +23,16 @@ public:
 
     static CLoadingLayer* createLayer() { return engine::create<CLoadingLayer>(); }
 
+    /// The main screen of that type (see `createScreen`), built while the caches note the files it asks for, so
+    /// that the next switch to it reads them ahead behind the closed curtain. A switch notes its first frame as well.
+    static engine::Node* buildScreen(int sceneType, int smallGame = kSmallGameNone);
+
+    /// The files that the screen of that type read the last time it was built. A slot machine's are those of the
+    /// machine chosen now.
+    static engine::FileNotes& getReadingNotes(int sceneType, int smallGame = kSmallGameNone);
+
     CLoadingLayer();
+    ~CLoadingLayer() override;
 
     void setNextSceneType(int type) { nextSceneType = type; }
     bool isSmallGameLoading() const { return smallGameType != kSmallGameNone; }
@@ -34,6 +49,7 @@ private:
     void loadingClose();
     void loadingCloseOver();
     void toNextScene();
+    void readAhead(float seconds);
     void toNextScene2();
     void waitForPictures(float seconds);
     void startOpening();
@@ -51,6 +67,11 @@ private:
     engine::Ref<neanim::NEAnimNode> transitionAnim;
     engine::Ref<engine::Node> artSprite;
     engine::Ref<engine::Node> textSprite;
+    class ScreenReading;
+    /// From the build of the new screen to the end of its first frame, in which it enters.
+    std::unique_ptr<ScreenReading> newScreenReading;
+    uint64_t tornDownAtFrame = 0;
+    bool oldResReleased = false;
     bool newSceneRuns = false;
     unsigned framesDrawnAtBuild = 0;
     float waitedForPictures = 0;

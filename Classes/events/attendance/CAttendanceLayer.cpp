@@ -3,9 +3,7 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/GameUtils.h"
-#include "engine/scene/Director.h"
 #include "ui/GameUtilsUi.h"
-#include "ui/popups/RunningScene.h"
 
 using namespace engine;
 
@@ -51,16 +49,11 @@ void CAttendanceLayer::bind(SceneBindings& scene)
     scene.onTap("onCollect", this, &CAttendanceLayer::onCollect);
 }
 
-void CAttendanceLayer::show(Node* parent)
+void CAttendanceLayer::prepareToShow()
 {
-    parent = parentOrRunningScene(parent);
-    if (!parent)
-        return;
     refresh();
     updateTimeLeft();
     schedule("timeLeft", Timing(1), [this] { updateTimeLeft(); });
-    appear();
-    parent->addChild(this);
 }
 
 void CAttendanceLayer::refresh()

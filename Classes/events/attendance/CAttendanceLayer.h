@@ -17,15 +17,13 @@ public:
 
     CAttendanceLayer();
 
-    /// In `parent`, or with none in the running scene.
-    void show(engine::Node* parent);
-
     void refresh();
 
     bool onTouchBegan(const engine::Touch& touch) override;
 
 private:
     void bind(engine::SceneBindings& scene) override;
+    void prepareToShow() override;
     void updateTimeLeft();
     void onCollect();
     void onClose() { disappear(); }

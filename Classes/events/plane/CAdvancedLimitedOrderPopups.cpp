@@ -15,9 +15,6 @@
 using namespace engine;
 
 namespace {
-CAdvancedLimitedOrderBuildingLayer* s_building = nullptr;
-CAdvancedLimitedOrderWaittingLayer* s_waiting = nullptr;
-
 constexpr int kWharfObject = 42;
 constexpr float kScrollSeconds = 0.5f;
 constexpr int kFullProgress = 10;
@@ -27,18 +24,15 @@ CAdvancedLimitedOrderSystem& plane() { return *CAdvancedLimitedOrderSystem::conf
 
 // The airport under construction
 
-CAdvancedLimitedOrderBuildingLayer* CAdvancedLimitedOrderBuildingLayer::getInstance() { return s_building; }
-
 CAdvancedLimitedOrderBuildingLayer* CAdvancedLimitedOrderBuildingLayer::popLayer()
 {
-    if (s_building)
-        return s_building;
+    if (CAdvancedLimitedOrderBuildingLayer* open = getInstance())
+        return open;
     return addToRunningScene(engine::create<CAdvancedLimitedOrderBuildingLayer>());
 }
 
 CAdvancedLimitedOrderBuildingLayer::CAdvancedLimitedOrderBuildingLayer()
 {
-    s_building = this;
     addChild(CGameConfig::createNode("ccb/ui_advancedlimitedorder_building.ccbi", this));
     setBGNode(m_layerBG, m_spriteContainer);
     for (MenuItem* button : {m_btnOpenOrders, m_btnOK, m_btnClose})
@@ -57,12 +51,6 @@ CAdvancedLimitedOrderBuildingLayer::CAdvancedLimitedOrderBuildingLayer()
     m_labelProgress->setText(fmt::sprintf("%i%%", percent));
     m_labelProgress->setOutline({0, 0, 0}, CGameConfig::autoLength(2));
     appear();
-}
-
-CAdvancedLimitedOrderBuildingLayer::~CAdvancedLimitedOrderBuildingLayer()
-{
-    if (s_building == this)
-        s_building = nullptr;
 }
 
 void CAdvancedLimitedOrderBuildingLayer::bind(SceneBindings& scene)
@@ -98,18 +86,15 @@ void CAdvancedLimitedOrderBuildingLayer::onClose() { disappear(0); }
 
 // The plane's own waiting screen
 
-CAdvancedLimitedOrderWaittingLayer* CAdvancedLimitedOrderWaittingLayer::getInstance() { return s_waiting; }
-
 CAdvancedLimitedOrderWaittingLayer* CAdvancedLimitedOrderWaittingLayer::popLayer()
 {
-    if (s_waiting)
-        return s_waiting;
+    if (CAdvancedLimitedOrderWaittingLayer* open = getInstance())
+        return open;
     return addToRunningScene(engine::create<CAdvancedLimitedOrderWaittingLayer>());
 }
 
 CAdvancedLimitedOrderWaittingLayer::CAdvancedLimitedOrderWaittingLayer()
 {
-    s_waiting = this;
     addChild(CGameConfig::createNode("ccb/ui_advancedlimitedorder_waitting.ccbi", this));
     setBGNode(m_layerBG, m_spriteContainer);
     for (MenuItem* button : {m_btnClose, m_btnOK})
@@ -117,12 +102,6 @@ CAdvancedLimitedOrderWaittingLayer::CAdvancedLimitedOrderWaittingLayer()
     schedule(&CAdvancedLimitedOrderWaittingLayer::updateRemainTime, 0.1f);
     updateRemainTime();
     appear();
-}
-
-CAdvancedLimitedOrderWaittingLayer::~CAdvancedLimitedOrderWaittingLayer()
-{
-    if (s_waiting == this)
-        s_waiting = nullptr;
 }
 
 void CAdvancedLimitedOrderWaittingLayer::bind(SceneBindings& scene)

@@ -6,17 +6,18 @@
 #include "engine/scenefile/SceneFile.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "ui/OpenInstance.h"
 #include "ui/popups/ScaleInLayer.h"
 
 /// How far the airport has been built while its plane cannot come yet, and the way to build it on: the ship's orders.
-class CAdvancedLimitedOrderBuildingLayer : public ScaleInLayer, public engine::SceneOwner {
+class CAdvancedLimitedOrderBuildingLayer : public ScaleInLayer,
+                                           public engine::SceneOwner,
+                                           public OpenInstance<CAdvancedLimitedOrderBuildingLayer> {
 public:
     /// The live popup, or a new one on the running scene.
     static CAdvancedLimitedOrderBuildingLayer* popLayer();
-    static CAdvancedLimitedOrderBuildingLayer* getInstance();
 
     CAdvancedLimitedOrderBuildingLayer();
-    ~CAdvancedLimitedOrderBuildingLayer() override;
 
     engine::ProgressTimer* getProgress() const { return m_progress; }
 
@@ -39,13 +40,13 @@ private:
 };
 
 /// The plane's own waiting screen: the time until the next plane lands. It closes by itself when the plane is due.
-class CAdvancedLimitedOrderWaittingLayer : public ScaleInLayer, public engine::SceneOwner {
+class CAdvancedLimitedOrderWaittingLayer : public ScaleInLayer,
+                                           public engine::SceneOwner,
+                                           public OpenInstance<CAdvancedLimitedOrderWaittingLayer> {
 public:
     static CAdvancedLimitedOrderWaittingLayer* popLayer();
-    static CAdvancedLimitedOrderWaittingLayer* getInstance();
 
     CAdvancedLimitedOrderWaittingLayer();
-    ~CAdvancedLimitedOrderWaittingLayer() override;
 
     void onClose();
 

@@ -23,11 +23,6 @@ using namespace engine;
 using namespace engine::action;
 
 namespace {
-CLimitedOrderWaittingLayer* s_waiting = nullptr;
-CLimitedOrderNewsLayer* s_news = nullptr;
-CLimitedOrderGuideLayer* s_guide = nullptr;
-CLimitedOrderCompleteLayer* s_complete = nullptr;
-
 constexpr int kShipGuideStep = 52;
 constexpr const char* kGuidePlay = "Animation_play";
 
@@ -51,18 +46,15 @@ Action* wobbleForever()
 }
 } // namespace
 
-CLimitedOrderWaittingLayer* CLimitedOrderWaittingLayer::getInstance() { return s_waiting; }
-
 CLimitedOrderWaittingLayer* CLimitedOrderWaittingLayer::popLayer(tLimitedOrdeType type)
 {
-    if (s_waiting)
-        return s_waiting;
+    if (CLimitedOrderWaittingLayer* open = getInstance())
+        return open;
     return addToRunningScene(engine::create<CLimitedOrderWaittingLayer>(type));
 }
 
 CLimitedOrderWaittingLayer::CLimitedOrderWaittingLayer(tLimitedOrdeType type) : m_type(type)
 {
-    s_waiting = this;
     addChild(CGameConfig::createNode("ccb/ui_limitedorder_waitting.ccbi", this));
     setBGNode(m_layerBG, m_spriteContainer);
     for (MenuItem* button : {m_btnOK, m_btnClose, m_btnOpenWheel})
@@ -80,12 +72,6 @@ CLimitedOrderWaittingLayer::CLimitedOrderWaittingLayer(tLimitedOrdeType type) : 
     m_labelNeededGems->setText(std::to_string(isShip ? kShipNowGems : kPlaneNowGems));
     updateRemainTime();
     appear();
-}
-
-CLimitedOrderWaittingLayer::~CLimitedOrderWaittingLayer()
-{
-    if (s_waiting == this)
-        s_waiting = nullptr;
 }
 
 void CLimitedOrderWaittingLayer::bind(SceneBindings& scene)
@@ -166,14 +152,13 @@ void CLimitedOrderWaittingLayer::onRefreshOrders()
 
 CLimitedOrderNewsLayer* CLimitedOrderNewsLayer::popLayer()
 {
-    if (s_news)
-        return s_news;
+    if (CLimitedOrderNewsLayer* open = getInstance())
+        return open;
     return addToRunningScene(engine::create<CLimitedOrderNewsLayer>());
 }
 
 CLimitedOrderNewsLayer::CLimitedOrderNewsLayer()
 {
-    s_news = this;
     addChild(CGameConfig::createNode("ccb/ui_limitedorder_news.ccbi", this));
     setBGNode(m_layerBG, m_spriteContainer);
     GameUtils::setButtonSelectImage(m_btnOK);
@@ -182,12 +167,6 @@ CLimitedOrderNewsLayer::CLimitedOrderNewsLayer()
     schedule(&CLimitedOrderNewsLayer::updateRemainTime, 0.1f);
     updateRemainTime();
     appear();
-}
-
-CLimitedOrderNewsLayer::~CLimitedOrderNewsLayer()
-{
-    if (s_news == this)
-        s_news = nullptr;
 }
 
 void CLimitedOrderNewsLayer::bind(SceneBindings& scene)
@@ -211,18 +190,15 @@ void CLimitedOrderNewsLayer::onOK()
     ship().setIsShowNews(1);
 }
 
-CLimitedOrderGuideLayer* CLimitedOrderGuideLayer::getInstance() { return s_guide; }
-
 CLimitedOrderGuideLayer* CLimitedOrderGuideLayer::popLayer()
 {
-    if (s_guide)
-        return s_guide;
+    if (CLimitedOrderGuideLayer* open = getInstance())
+        return open;
     return addToRunningScene(engine::create<CLimitedOrderGuideLayer>());
 }
 
 CLimitedOrderGuideLayer::CLimitedOrderGuideLayer()
 {
-    s_guide = this;
     addChild(CGameConfig::createNode("ccb/ui_limitedorder_guide.ccbi", this));
     GameUtils::setButtonSelectImage(m_btnClose);
     m_btnClose->setEnabled(false);
@@ -235,12 +211,6 @@ CLimitedOrderGuideLayer::CLimitedOrderGuideLayer()
     m_spriteContainer->setScale(0.4f);
     m_spriteContainer->runAction(sequence(easeElasticOut(scaleTo(1, 1), 1), call([this] { play(); })));
     CGameConfig::playSoundWithName("carte.mp3");
-}
-
-CLimitedOrderGuideLayer::~CLimitedOrderGuideLayer()
-{
-    if (s_guide == this)
-        s_guide = nullptr;
 }
 
 void CLimitedOrderGuideLayer::bind(SceneBindings& scene)
@@ -345,29 +315,20 @@ void CLimitedOrderAlertLayer::onCollect()
     disappear(0);
 }
 
-CLimitedOrderCompleteLayer* CLimitedOrderCompleteLayer::getInstance() { return s_complete; }
-
 CLimitedOrderCompleteLayer* CLimitedOrderCompleteLayer::popLayer()
 {
-    if (s_complete)
-        return s_complete;
+    if (CLimitedOrderCompleteLayer* open = getInstance())
+        return open;
     return addToRunningScene(engine::create<CLimitedOrderCompleteLayer>());
 }
 
 CLimitedOrderCompleteLayer::CLimitedOrderCompleteLayer()
 {
-    s_complete = this;
     addChild(CGameConfig::createNode("ccb/ui_limitedorder_complete.ccbi", this));
     setBGNode(m_layerBG, m_spriteContainer);
     GameUtils::setButtonSelectImage(m_btnCollect);
     m_labelRewardNum->setText(std::to_string(ship().getRewardLotteries()));
     appear();
-}
-
-CLimitedOrderCompleteLayer::~CLimitedOrderCompleteLayer()
-{
-    if (s_complete == this)
-        s_complete = nullptr;
 }
 
 void CLimitedOrderCompleteLayer::bind(SceneBindings& scene)

@@ -6,6 +6,7 @@
 #include "engine/widgets/ControlButton.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/MenuItem.h"
+#include "ui/OpenInstance.h"
 #include "ui/neanim/NEAnimCallback.h"
 #include "ui/popups/ScaleInLayer.h"
 #include "ui/popups/TouchBlockLayer.h"
@@ -21,14 +22,14 @@ enum tLimitedOrdeType : int {
 };
 
 /// Shown while no ship or plane order is open: the time until the next one comes, and a gem price to call it now.
-class CLimitedOrderWaittingLayer : public ScaleInLayer, public engine::SceneOwner {
+class CLimitedOrderWaittingLayer : public ScaleInLayer,
+                                   public engine::SceneOwner,
+                                   public OpenInstance<CLimitedOrderWaittingLayer> {
 public:
     /// The live popup, whatever its type, or a new one on the running scene.
     static CLimitedOrderWaittingLayer* popLayer(tLimitedOrdeType type);
-    static CLimitedOrderWaittingLayer* getInstance();
 
     explicit CLimitedOrderWaittingLayer(tLimitedOrdeType type);
-    ~CLimitedOrderWaittingLayer() override;
 
     tLimitedOrdeType getType() const { return m_type; }
 
@@ -56,12 +57,13 @@ private:
 };
 
 /// The week's news: the good the ship asks for and how long it stays.
-class CLimitedOrderNewsLayer : public ScaleInLayer, public engine::SceneOwner {
+class CLimitedOrderNewsLayer : public ScaleInLayer,
+                               public engine::SceneOwner,
+                               public OpenInstance<CLimitedOrderNewsLayer> {
 public:
     static CLimitedOrderNewsLayer* popLayer();
 
     CLimitedOrderNewsLayer();
-    ~CLimitedOrderNewsLayer() override;
 
     void onOK();
 
@@ -78,13 +80,14 @@ private:
 
 /// Tells how the ship works when the wharf opens, and leads on to the ship's board. It can be closed once the story
 /// has been played through.
-class CLimitedOrderGuideLayer : public TouchBlockLayer, public engine::SceneOwner, public neanim::NEAnimCallback {
+class CLimitedOrderGuideLayer : public TouchBlockLayer,
+                                public engine::SceneOwner,
+                                public neanim::NEAnimCallback,
+                                public OpenInstance<CLimitedOrderGuideLayer> {
 public:
     static CLimitedOrderGuideLayer* popLayer();
-    static CLimitedOrderGuideLayer* getInstance();
 
     CLimitedOrderGuideLayer();
-    ~CLimitedOrderGuideLayer() override;
 
     void animationEnded(neanim::NEAnimNode* node, std::string_view animationName) override;
 
@@ -133,13 +136,13 @@ private:
 };
 
 /// Tells what a delivered order paid, and has the ship's board show the next one.
-class CLimitedOrderCompleteLayer : public ScaleInLayer, public engine::SceneOwner {
+class CLimitedOrderCompleteLayer : public ScaleInLayer,
+                                   public engine::SceneOwner,
+                                   public OpenInstance<CLimitedOrderCompleteLayer> {
 public:
     static CLimitedOrderCompleteLayer* popLayer();
-    static CLimitedOrderCompleteLayer* getInstance();
 
     CLimitedOrderCompleteLayer();
-    ~CLimitedOrderCompleteLayer() override;
 
     void onCollect();
 

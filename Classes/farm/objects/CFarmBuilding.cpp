@@ -539,10 +539,8 @@ bool CFarmBuilding::checkForCollision(Vec2 point)
     return rectsContain(getObjectCollisionRects(getGroundLookType()), origin, point);
 }
 
-void CFarmBuilding::executeFunc(Vec2 point)
+void CFarmBuilding::completeTapGuides() const
 {
-    if (!m_transitionDone)
-        return;
     CGameGuideSystem* guide = CGameGuideSystem::config();
     if (getType() == kFirstSlotBuilding)
         guide->completeGameGuide(41);
@@ -550,13 +548,26 @@ void CFarmBuilding::executeFunc(Vec2 point)
         guide->completeGameGuide(42);
     else if (getType() == kMine)
         guide->completeGameGuide(21);
+}
 
+void CFarmBuilding::showUnlockLevel(Vec2 point) const
+{
+    if (CFarmMap* map = CFarmMap::getInstance())
+        CFarmAlertInfo::show(map->getContainer(), map->getContainer()->convertToNodeSpace(point),
+                             unlockText(m_buildingRow.getInt("UnlockLevel")));
+}
+
+void CFarmBuilding::executeFunc(Vec2 point)
+{
+    if (!m_transitionDone)
+        return;
+    completeTapGuides();
+
+    CGameGuideSystem* guide = CGameGuideSystem::config();
     switch (getBuildingStatus()) {
     case kBuildingStatusWasteland:
         if (!CFarmBuildSystem::config()->checkOpenLevelConditionWithFarmBuildingFID(getType())) {
-            if (CFarmMap* map = CFarmMap::getInstance())
-                CFarmAlertInfo::show(map->getContainer(), map->getContainer()->convertToNodeSpace(point),
-                                     unlockText(m_buildingRow.getInt("UnlockLevel")));
+            showUnlockLevel(point);
             return;
         }
         if (getType() == kMine) {

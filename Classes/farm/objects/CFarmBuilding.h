@@ -104,6 +104,12 @@ public:
     /// The farm-object type whose look stands for this building while it is not open.
     int getGroundLookType() const;
 
+protected:
+    /// Completes the tutorial steps that wait for a tap on this building.
+    void completeTapGuides() const;
+    /// Tells the player, at the window point `point`, the level that unlocks this building.
+    void showUnlockLevel(engine::Vec2 point) const;
+
 private:
     void scheduleUpdates();
     void onBuildTransitionMidway();

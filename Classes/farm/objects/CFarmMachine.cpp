@@ -11,7 +11,6 @@
 #include "farm/warehouse/CWarehouseSystem.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFarmGetResEffect.h"
-#include "ui/guide/CGameGuideSystem.h"
 #include "ui/neanim/NEAnimNode.h"
 
 #include <cmath>
@@ -21,9 +20,6 @@ using namespace engine::action;
 
 namespace {
 constexpr int kTopZ = std::numeric_limits<int>::max();
-constexpr int kFirstMachine = 4;
-constexpr int kFirstSlotBuilding = 11;
-constexpr int kMine = 89;
 constexpr int kSideMachine = 28;
 constexpr float kPileIconScale = 0.5f;
 constexpr float kPileStepShare = 0.04f;
@@ -191,21 +187,12 @@ void CFarmMachine::executeFunc(Vec2 point)
         CFarmBuilding::executeFunc(point);
         return;
     }
-    CGameGuideSystem* guide = CGameGuideSystem::config();
-    if (getType() == kFirstSlotBuilding)
-        guide->completeGameGuide(41);
-    else if (getType() == kFirstMachine)
-        guide->completeGameGuide(42);
-    else if (getType() == kMine)
-        guide->completeGameGuide(21);
+    completeTapGuides();
 
     CFarmMap* map = CFarmMap::getInstance();
     if (!CFarmBuildSystem::config()->checkOpenLevelConditionWithFarmBuildingFID(getType())) {
         // The level is the building's: the farm-object row has none.
-        if (map)
-            CFarmAlertInfo::show(map->getContainer(), map->getContainer()->convertToNodeSpace(point),
-                                 GameUtils::fillText(CGameConfig::getLocalizedString("Unlocks at level %i"),
-                                                     getBuildingRow().getInt("UnlockLevel")));
+        showUnlockLevel(point);
         return;
     }
 

@@ -145,37 +145,49 @@ void CProductNode1::setProductFID(int productFID, int count)
     setRestingScale(scale, scale);
 }
 
-// The cell with a price for what is missing
+// The cells with counts
 
-void CProductNode2::load()
+void CProductCountNode::load()
 {
     if (m_root)
         return;
-    m_root = CGameConfig::createNode("ccb/product_node2.ccbi", this);
-    GameUtils::setButtonSelectImage(m_btnAdd);
+    m_root = CGameConfig::createNode(m_sceneFile, this);
     addChild(m_root);
     keepRestingScale();
     m_showingInfo = false;
-    m_gemsWidth = m_labelGems->getContentSize().width;
+    onLoaded();
     setTouchEnabled(true);
 }
 
-void CProductNode2::bind(SceneBindings& scene)
+void CProductCountNode::onEnter()
+{
+    CProductNode::onEnter();
+    load();
+}
+
+void CProductCountNode::bindCounts(SceneBindings& scene)
 {
     scene.member("m_spriteIcon", m_spriteIcon);
     scene.member("m_labelNum", m_labelNum);
     scene.member("m_labelNum2", m_labelNum2);
+}
+
+// The cell with a price for what is missing
+
+void CProductNode2::onLoaded()
+{
+    GameUtils::setButtonSelectImage(m_btnAdd);
+    m_gemsWidth = m_labelGems->getContentSize().width;
+}
+
+void CProductNode2::bind(SceneBindings& scene)
+{
+    bindCounts(scene);
     scene.member("m_spriteAddBg", m_spriteAddBg);
     scene.member("m_btnAdd", m_btnAdd);
     scene.member("m_labelGems", m_labelGems);
     scene.member("m_spriteOk", m_spriteOk);
     scene.onTap("onAdd", this, &CProductNode2::onAdd);
-}
-
-void CProductNode2::onEnter()
-{
-    CProductNode::onEnter();
-    load();
 }
 
 void CProductNode2::setProductFID(int productFID, int needed, int owned, int gemsPerUnit)
@@ -216,29 +228,10 @@ void CProductNode2::onAdd()
 
 // The cell with a tick
 
-void CProductNode3::load()
-{
-    if (m_root)
-        return;
-    m_root = CGameConfig::createNode("ccb/product_node3.ccbi", this);
-    addChild(m_root);
-    keepRestingScale();
-    m_showingInfo = false;
-    setTouchEnabled(true);
-}
-
 void CProductNode3::bind(SceneBindings& scene)
 {
-    scene.member("m_spriteIcon", m_spriteIcon);
-    scene.member("m_labelNum", m_labelNum);
-    scene.member("m_labelNum2", m_labelNum2);
+    bindCounts(scene);
     scene.member("m_spriteHas", m_spriteHas);
-}
-
-void CProductNode3::onEnter()
-{
-    CProductNode::onEnter();
-    load();
 }
 
 void CProductNode3::setProductInfo(int productFID, int needed, int owned, bool countOnly)

@@ -84,12 +84,36 @@ private:
     int m_count = 0;
 };
 
+/// A cell with held and needed counts that reads its scene file once, when it enters or is first filled, whichever
+/// comes first.
+class CProductCountNode : public CProductNode, public engine::SceneOwner {
+public:
+    ~CProductCountNode() override { hideInfo(); }
+
+protected:
+    explicit CProductCountNode(std::string_view sceneFile) : m_sceneFile(sceneFile) {}
+
+    void onEnter() override;
+    void load();
+    /// Called once the scene file has been read.
+    virtual void onLoaded() {}
+    /// Binds the icon and the two counts.
+    void bindCounts(engine::SceneBindings& scene);
+
+    engine::Ref<engine::Node> m_root;
+    engine::Ref<engine::Label> m_labelNum;
+    engine::Ref<engine::Label> m_labelNum2;
+
+private:
+    std::string_view m_sceneFile;
+};
+
 /// An icon with held and needed counts, and a gem button that buys what is missing.
-class CProductNode2 : public CProductNode, public engine::SceneOwner {
+class CProductNode2 : public CProductCountNode {
 public:
     static CProductNode2* createNode() { return engine::create<CProductNode2>(); }
 
-    ~CProductNode2() override { hideInfo(); }
+    CProductNode2() : CProductCountNode("ccb/product_node2.ccbi") {}
 
     void setDelegate(CProductDelegate* delegate) { m_delegate = delegate; }
     void setProductFID(int productFID, int needed, int owned, int gemsPerUnit);
@@ -98,16 +122,12 @@ public:
     void onAdd();
 
 protected:
-    void onEnter() override;
+    void onLoaded() override;
 
 private:
     void bind(engine::SceneBindings& scene) override;
-    void load();
 
     CProductDelegate* m_delegate = nullptr;
-    engine::Ref<engine::Node> m_root;
-    engine::Ref<engine::Label> m_labelNum;
-    engine::Ref<engine::Label> m_labelNum2;
     engine::Ref<engine::Sprite> m_spriteAddBg;
     engine::Ref<engine::MenuItem> m_btnAdd;
     engine::Ref<engine::Label> m_labelGems;
@@ -119,25 +139,18 @@ private:
 };
 
 /// An icon with held and needed counts, or the needed count alone, and a tick.
-class CProductNode3 : public CProductNode, public engine::SceneOwner {
+class CProductNode3 : public CProductCountNode {
 public:
     static CProductNode3* createNode() { return engine::create<CProductNode3>(); }
 
-    ~CProductNode3() override { hideInfo(); }
+    CProductNode3() : CProductCountNode("ccb/product_node3.ccbi") {}
 
     void setProductInfo(int productFID, int needed, int owned, bool countOnly);
     void setHasProduct(bool has);
 
-protected:
-    void onEnter() override;
-
 private:
     void bind(engine::SceneBindings& scene) override;
-    void load();
 
-    engine::Ref<engine::Node> m_root;
-    engine::Ref<engine::Label> m_labelNum;
-    engine::Ref<engine::Label> m_labelNum2;
     engine::Ref<engine::Sprite> m_spriteHas;
 };
 

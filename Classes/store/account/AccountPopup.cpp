@@ -1,19 +1,8 @@
 #include "store/account/AccountPopup.h"
 
 #include "core/CGameConfig.h"
-#include "engine/scene/Director.h"
-#include "ui/popups/RunningScene.h"
 
 using namespace engine;
-
-void AccountPopup::show(Node* parent)
-{
-    parent = parentOrRunningScene(parent);
-    if (!parent)
-        return;
-    appear();
-    parent->addChild(this);
-}
 
 void AccountPopup::load(std::string_view file)
 {

@@ -7,12 +7,8 @@
 #include "engine/widgets/MenuItem.h"
 #include "ui/popups/ScaleInLayer.h"
 
-/// What the account dialogs share: a scene file with "_layerBg" and "_spriteBg", and `show(parent)`.
+/// What the account dialogs share: a scene file with "_layerBg" and "_spriteBg".
 class AccountPopup : public ScaleInLayer, public engine::SceneOwner {
-public:
-    /// Appears on the parent or, without one, on the running scene; with neither it stays out of view.
-    void show(engine::Node* parent);
-
 protected:
     void load(std::string_view file);
     void bindPanel(engine::SceneBindings& scene);

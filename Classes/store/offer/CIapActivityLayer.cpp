@@ -7,7 +7,6 @@
 #include "store/shop/IapPacks.h"
 #include "ui/GameUtilsUi.h"
 #include "ui/fly/CFlyEffectLayer2.h"
-#include "ui/popups/RunningScene.h"
 
 #include <cmath>
 #include <numbers>
@@ -68,17 +67,7 @@ void CIapActivityLayer::bind(SceneBindings& scene)
     scene.onTap("onClose", this, &CIapActivityLayer::onClose);
 }
 
-void CIapActivityLayer::show(Node* parent)
-{
-    parent = parentOrRunningScene(parent);
-    if (!parent)
-        return;
-    initShow();
-    appear();
-    parent->addChild(this);
-}
-
-void CIapActivityLayer::initShow()
+void CIapActivityLayer::prepareToShow()
 {
     CIapActivitySystem& offer = *CIapActivitySystem::config();
     updateTimeLeft();

@@ -19,12 +19,9 @@ public:
     CIapActivityLayer();
     ~CIapActivityLayer() override;
 
-    /// Fills the popup and lets it appear on the parent or, without one, on the running scene.
-    void show(engine::Node* parent);
-
 private:
     void bind(engine::SceneBindings& scene) override;
-    void initShow();
+    void prepareToShow() override;
     void updateTimeLeft();
     void strikeOldPrice();
     void onBought();

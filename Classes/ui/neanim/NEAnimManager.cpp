@@ -2,6 +2,9 @@
 
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/FileNotes.h"
+
+#include <ranges>
 
 using namespace engine;
 
@@ -16,6 +19,10 @@ std::string frameName(std::string_view sheet, std::string_view key)
 {
     return fmt::format("{}|{}", bareName(sheet), key);
 }
+
+/// A file read ahead and not shown goes at the next purge, as any file that no node shows.
+const FileReader kAnimFileReader{
+    [](std::string_view file) { NEAnimManager::sharedManager()->getSharedDataForFile(file); }};
 } // namespace
 
 NEAnimManager* NEAnimManager::sharedManager()
@@ -33,6 +40,7 @@ void NEAnimManager::destroyManager()
 
 NEAnimFileData* NEAnimManager::getSharedDataForFile(std::string_view file)
 {
+    FileNotes::note(kAnimFileReader, file);
     if (const auto cached = fileCache.find(bareName(file)); cached != fileCache.end())
         return cached->second;
     return fileCache[std::string(bareName(file))] = NEAnimFileData::createFromFile(file);
@@ -62,7 +70,7 @@ const SpriteSheet* NEAnimManager::findSheet(std::string_view name)
 std::string NEAnimManager::getTextureFileFromPlistFile(std::string_view name)
 {
     const SpriteSheet* sheet = findSheet(name);
-    return sheet ? sheet->textureFile : std::filesystem::path(name).replace_extension(".png").string();
+    return sheet ? sheet->textureFiles.front() : std::filesystem::path(name).replace_extension(".png").string();
 }
 
 std::vector<std::string> NEAnimManager::getFrameNamesFromPlistFile(std::string_view sheet)
@@ -79,8 +87,11 @@ NEAnimManager::NamedFrames NEAnimManager::getFramesFromPlistFile(std::string_vie
 {
     NamedFrames frames;
     if (const SpriteSheet* found = findSheet(sheet)) {
-        for (const auto& [key, layout] : found->frames)
-            frames.emplace_back(frameName(sheet, key), makeRef<SpriteFrame>(texture, layout));
+        for (const auto& [key, layout, page] : found->frames) {
+            // A large sheet's other pages come with its first.
+            if (Texture* onPage = page == 0 ? texture : textures().load(found->textureFiles[page]))
+                frames.emplace_back(frameName(sheet, key), makeRef<SpriteFrame>(onPage, layout));
+        }
     }
     return frames;
 }
@@ -123,8 +134,19 @@ void NEAnimManager::unusedSpriteframesFromFile(std::string_view name)
         spriteFrames().removeFrame(bareName(name));
     for (const std::string& frame : getFrameNamesFromPlistFile(name))
         spriteFrames().removeFrame(frame);
-    textures().remove(count->first);
+    removePages(count->first);
     useCounts.erase(count);
+}
+
+void NEAnimManager::removePages(const std::string& textureFile)
+{
+    for (const auto& [name, sheet] : sheetTextures) {
+        if (sheet.textureFiles.front() == textureFile) {
+            for (const std::string& page : sheet.textureFiles | std::views::drop(1))
+                textures().remove(page);
+        }
+    }
+    textures().remove(textureFile);
 }
 
 void NEAnimManager::removeUnusedTextures()
@@ -132,7 +154,7 @@ void NEAnimManager::removeUnusedTextures()
     for (const auto& [textureFile, count] : std::exchange(useCounts, {})) {
         if (count < 1) {
             spriteFrames().removeFrame(textureFile);
-            textures().remove(textureFile);
+            removePages(textureFile);
         }
     }
 }

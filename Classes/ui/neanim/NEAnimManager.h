@@ -39,6 +39,7 @@ public:
 
     /// Never null. Files are told apart by their bare name, whatever their folder.
     NEAnimFileData* getSharedDataForFile(std::string_view file);
+    bool hasDataForFile(std::string_view file) const { return fileCache.contains(file.substr(file.rfind('/') + 1)); }
     void reloadDataWithFile(std::string_view file);
     void removeUnusedData();
     void setAutoRemoveSharedAnimData(bool remove) { autoRemoveSharedAnimData = remove; }
@@ -72,6 +73,8 @@ public:
 private:
     /// Null, and reported, for a sheet that cannot be read.
     const engine::SpriteSheet* findSheet(std::string_view name);
+    /// The texture, and the other pages of a sheet whose first page it is.
+    void removePages(const std::string& textureFile);
 
     static inline float s_scaleFactor = 1;
 

@@ -2,6 +2,7 @@
 
 #include "core/CGameConfig.h"
 #include "engine/actions/Actions.h"
+#include "ui/popups/RunningScene.h"
 
 using namespace engine;
 using namespace engine::action;
@@ -25,6 +26,16 @@ void ScaleInLayer::setBGNode(Node* background, Node* content)
     m_content = content;
 }
 
+void ScaleInLayer::show(Node* parent)
+{
+    parent = parentOrRunningScene(parent);
+    if (!parent)
+        return;
+    prepareToShow();
+    appear();
+    parent->addChild(this);
+}
+
 void ScaleInLayer::appear() { appear("carte.mp3", kSmallScreenScale); }
 
 void ScaleInLayer::appear(std::string_view sound, float smallDeviceShare)
@@ -41,7 +52,8 @@ void ScaleInLayer::appear(std::string_view sound, float smallDeviceShare)
         m_content->runAction(
             sequence(easeElasticOut(scaleTo(kSpringDuration, settled), kSpringPeriod), call([this] { appearOver(); })));
     }
-    CGameConfig::playSoundWithName(sound);
+    if (!sound.empty())
+        CGameConfig::playSoundWithName(sound);
 }
 
 void ScaleInLayer::disappear(float /*unused*/)

@@ -8,8 +8,12 @@ class ScaleInLayer : public TouchBlockLayer {
 public:
     void setBGNode(engine::Node* background, engine::Node* content);
 
+    /// Appears on `parent` or, without one, on the running scene; with neither it stays out of view.
+    void show(engine::Node* parent);
+
     void appear();
-    /// The same with another sound, and with the panel at `smallDeviceShare` of its scale on small devices.
+    /// The same with another sound, none when `sound` is empty, and with the panel at `smallDeviceShare` of its
+    /// scale on small devices.
     void appear(std::string_view sound, float smallDeviceShare);
 
     /// Hides the panel at once, and fades the darkness out. A popup that is already closing ignores this. The closing
@@ -18,6 +22,8 @@ public:
     bool isDisappearing() const { return m_disappearing; }
 
 protected:
+    /// Fills the popup once `show` has found it a parent, before it appears.
+    virtual void prepareToShow() {}
     virtual void appearOver() {}
 
     /// An override ends by calling this one, unless the popup is to stay in the scene.

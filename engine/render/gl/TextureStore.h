@@ -15,9 +15,9 @@ public:
     /// frame makes room for one texture at least, or sends one band of rows. So even the largest sheet spreads over
     /// frames that the slowest renderer draws in time.
     static constexpr long kPixelsPerFrame = 1024L * 1024;
-    /// Freeing a large texture takes a driver about as long as making one, so a screen left behind goes a few
-    /// textures a frame, at least one, until this many pixels are freed.
-    static constexpr long kPixelsFreedPerFrame = 4L * 1024 * 1024;
+    /// Freeing a large texture takes a software driver a third to half as long as making one, on top of the frame's
+    /// share; so a screen left behind goes a few textures a frame, at least one, until this many pixels are freed.
+    static constexpr long kPixelsFreedPerFrame = 2L * 1024 * 1024;
 
     TextureStore();
 

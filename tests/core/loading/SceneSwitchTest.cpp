@@ -4,10 +4,12 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/FileNotes.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/GameTest.h"
+#include "ui/neanim/NEAnimManager.h"
 
 using namespace engine;
 
@@ -136,3 +138,51 @@ TEST_F(SceneSwitch, EveryMachineHasItsSign)
 }
 
 } // namespace
+
+TEST_F(SceneSwitch, ASecondVisitFindsItsFilesReadAndWhatItNoLongerReadsGoes)
+{
+    constexpr std::string_view kNoLongerShown = "room_loading_7_new.png";
+    neanim::NEAnimManager* animations = neanim::NEAnimManager::sharedManager();
+    const auto isCached = [animations](std::string_view file) {
+        return file.ends_with(".ani") ? animations->hasDataForFile(file) : textures().contains(file);
+    };
+    const auto visit = [this](int sceneType) {
+        CLoadingLayer::showWithNexSceneType(sceneType);
+        wait(5);
+    };
+    startRules();
+    visit(kNextSceneLobby);
+    FileNotes& lobbyNotes = CLoadingLayer::getReadingNotes(kNextSceneLobby);
+    {
+        // As if the lobby had shown it the last time.
+        const FileNotes::Noting noting(lobbyNotes);
+        textures().load(kNoLongerShown);
+    }
+    visit(kNextSceneTown);
+    std::vector<std::string> lobbyOnly = lobbyNotes.getFiles();
+    std::erase_if(lobbyOnly, isCached);
+    ASSERT_GT(lobbyOnly.size(), 5u) << "the town holds few of the lobby's files";
+    ASSERT_TRUE(std::ranges::count(lobbyOnly, kNoLongerShown));
+
+    CLoadingLayer::showWithNexSceneType(kNextSceneLobby);
+    wait(2.5);
+    ASSERT_EQ(switchers().at(0)->getParent()->getChildren().size(), 1u) << "the lobby is not built yet";
+    for (const std::string& file : lobbyOnly)
+        EXPECT_TRUE(isCached(file)) << file;
+    wait(2.5);
+    EXPECT_FALSE(CLoadingLayer::getReadingNotes(kNextSceneLobby).contains(kNoLongerShown));
+
+    visit(kNextSceneTown);
+    EXPECT_FALSE(textures().contains(kNoLongerShown)) << "gone at the purge, as any texture that nothing shows";
+    EXPECT_EQ(diagnostics::badResourceCount(), 0);
+}
+
+TEST_F(SceneSwitch, WhatAScreenReadsAsItEntersItsSceneIsNotedWithItsBuild)
+{
+    startRules();
+    CGameData::data()->setSlotMachineWithFID(1);
+    CLoadingLayer::showWithNexSceneType(kNextSceneSlotMachine);
+    wait(5);
+    const FileNotes& notes = CLoadingLayer::getReadingNotes(kNextSceneSlotMachine);
+    EXPECT_TRUE(notes.contains("room_1_item_1.ani")) << "the reels make their cells as they enter";
+}

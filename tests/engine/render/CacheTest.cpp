@@ -1,6 +1,7 @@
 #include "engine/base/Diagnostics.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/resources/FileNotes.h"
 #include "engine/resources/Files.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/engine/LogCapture.h"
@@ -8,6 +9,10 @@
 #include "tests/support/engine/Stage.h"
 #include "tests/support/engine/TempFolder.h"
 
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
 #include <thread>
 
 using namespace engine;
@@ -96,6 +101,32 @@ TEST_F(Caches, TheSheetAddedLastOwnsASharedName)
     EXPECT_EQ(sideOf("cell.png"), 2);
 }
 
+TEST_F(Caches, EachFrameOfASheetOnSeveralPagesIsCutFromItsOwnPage)
+{
+    m_folder.write("big.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>cow.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>
+        <key>pig.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string><key>page</key><integer>1</integer></dict>
+        </dict><key>metadata</key><dict><key>format</key><integer>2</integer>
+        <key>textureFileName</key><string>big.pvr.ccz</string>
+        <key>pages</key><array><string>big.pvr.ccz</string><string>big-2.pvr.ccz</string></array></dict></dict></plist>)");
+    m_folder.write("big.pvr.ccz", textureFileOf(Image({32, 32, 2})));
+    m_folder.write("big-2.pvr.ccz", textureFileOf(Image({16, 8, 2})));
+    ASSERT_TRUE(spriteFrames().addSheet("big.plist"));
+
+    EXPECT_EQ(spriteFrames().find("cow.png")->getTexture(), textures().load("big.pvr.ccz"));
+    EXPECT_EQ(spriteFrames().find("pig.png")->getTexture(), textures().load("big-2.pvr.ccz"));
+    EXPECT_EQ(sideOf("pig.png"), 2);
+    purge();
+    EXPECT_EQ(spriteFrames().find("pig.png")->getTexture()->getPixelSize(), (Size{16, 8}));
+
+    // A page that is not there refuses the sheet, as a missing texture does.
+    std::filesystem::remove(m_folder.path() / "big-2.pvr.ccz");
+    spriteFrames().removeSheet("big.plist");
+    purge();
+    EXPECT_FALSE(spriteFrames().addSheet("big.plist"));
+    EXPECT_THAT(m_log.text(), HasSubstr("big-2.pvr.ccz"));
+}
+
 TEST_F(Caches, AFailedLoadIsReportedAndNotRemembered)
 {
     EXPECT_EQ(Sprite::create("late.png")->getContentSize(), Size{});
@@ -115,6 +146,8 @@ TEST_F(Caches, ABadSheetIsNamedAndRefused)
         "<plist><array/></plist>",
         "<plist><dict><key>frames</key><string>none</string></dict></plist>",
         "<plist><dict><key>frames</key><dict/></dict></plist>", // Its texture is absent.
+        "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>page</key><integer>1</integer></dict></dict>"
+        "</dict></plist>", // On a page that it lacks.
     };
     for (size_t i = 0; i < sheets.size(); ++i) {
         const std::string name = fmt::format("bad{}.", i);
@@ -197,6 +230,47 @@ TEST_F(Caches, PicturesDecodedAheadWaitTheirTurnUnlessTheyAreNeeded)
     dropped->dropDecoding(); // and does not wait for its turn to end
     EXPECT_FALSE(dropped->isDecoding());
     EXPECT_TRUE(needed->takeDecodedPixels());
+}
+
+TEST_F(Caches, AProcessEndsWhilePicturesWaitTheirTurn)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const char* name : {"a.png", "b.png"})
+        m_folder.write(name, textureFileOf(Image({2048, 2048})));
+    EXPECT_EXIT(
+        {
+            // A process that hangs instead is ended by the alarm, and the case fails.
+            alarm(20);
+            textures().setDecodingAhead(true);
+            textures().load("a.png")->startDecoding(true);
+            textures().load("b.png");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Caches, ATextureReadAheadAndThenNotAskedForStopsDecodingUnlessOneHoldsIt)
+{
+    for (const char* name : {"held.png", "unheld.png"})
+        m_folder.write(name, textureFileOf(Image({256, 256})));
+    textures().setDecodingAhead(true);
+    FileNotes notes;
+    {
+        const FileNotes::Noting noting(notes);
+        textures().load("held.png");
+        textures().load("unheld.png");
+    }
+    textures().removeUnused();
+    ASSERT_FALSE(textures().contains("held.png"));
+
+    notes.readAhead(std::chrono::hours(1));
+    const Ref<Texture> held = textures().find("held.png");
+    const Texture* unheld = textures().find("unheld.png");
+    ASSERT_TRUE(held && unheld);
+    notes.letGoOfUnused(FileNotes());
+    EXPECT_TRUE(held->isDecoding());
+    EXPECT_FALSE(unheld->isDecoding());
 }
 
 TEST(HalfSizes, EachPixelIsTheMeanOfTheTwoByTwoItStandsFor)

@@ -69,6 +69,20 @@ protected:
         return rowsOf(takeScreenshot().value(), static_cast<int>(window.width), static_cast<int>(window.height));
     }
 
+    /// Draws frames, at least one, until no upload waits any more, and answers what each showed; then paces uploads
+    /// and decodes ahead no longer.
+    static std::vector<Rows> framesUntilUploaded()
+    {
+        std::vector<Rows> frames;
+        for (int frame = 0; frame < 500 && (frames.empty() || textures().getWaitingUploads() > 0); ++frame) {
+            frames.push_back(seen());
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        textures().setUploadsPaced(false);
+        textures().setDecodingAhead(false);
+        return frames;
+    }
+
     Node* m_scene = nullptr;
 };
 
@@ -280,13 +294,7 @@ TEST_F(Pixels, PacedUploadsBringLargePicturesInAFewAFrameAndDrawTheRestClear)
     put(Sprite::create(green), {1, 0})->setScale(1.0f / 1024);
     put(LayerColor::create(kBlue, kOpaque, {1, 1}), {2, 0});
 
-    std::vector<Rows> frames;
-    for (int frame = 0; frame < 500 && (frames.empty() || textures().getWaitingUploads() > 0); ++frame) {
-        frames.push_back(seen());
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    textures().setUploadsPaced(false);
-    textures().setDecodingAhead(false);
+    const std::vector<Rows> frames = framesUntilUploaded();
 
     EXPECT_EQ(frames.back(), Rows{"RGB"});
     const auto firstShown = std::ranges::find_if(frames, [](const Rows& rows) { return rows != Rows{"..B"}; });
@@ -323,13 +331,7 @@ TEST_F(Pixels, APictureLargerThanAFrameOfUploadsIsDrawnOnlyOnceAllOfItIsThere)
         put(LayerColor::create({255, 255, 0}, kOpaque));
         put(Sprite::create(file))->setScale(1.0f / kSide);
 
-        std::vector<Rows> frames;
-        for (int frame = 0; frame < 500 && (frames.empty() || textures().getWaitingUploads() > 0); ++frame) {
-            frames.push_back(seen());
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        textures().setUploadsPaced(false);
-        textures().setDecodingAhead(false);
+        const std::vector<Rows> frames = framesUntilUploaded();
 
         EXPECT_EQ(frames.back(), shown);
         const auto firstShown = std::ranges::find(frames, shown);

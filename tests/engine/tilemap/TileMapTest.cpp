@@ -2,6 +2,8 @@
 
 #include "engine/base/Encoding.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/TextureCache.h"
+#include "engine/resources/FileNotes.h"
 #include "engine/resources/Files.h"
 #include "tests/support/engine/LogCapture.h"
 #include "tests/support/engine/Pictures.h"
@@ -126,6 +128,37 @@ TEST_F(TileMaps, AnUnsoundFileIsReportedAndGivesNull)
         EXPECT_FALSE(load(side, side, body)) << body;
         EXPECT_THAT(log.text(), HasSubstr("a.tmx")) << body;
     }
+}
+
+TEST_F(TileMaps, AMapReadAheadIsHandedOutOnceAndHoldsItsTilesUntilThen)
+{
+    const auto purge = [] {
+        runFrames(1);
+        textures().removeUnused();
+    };
+    FileNotes notes;
+    {
+        const FileNotes::Noting noting(notes);
+        ASSERT_TRUE(load(2, 2, csvLayer("1,2,2,1")));
+    }
+    purge();
+    ASSERT_FALSE(textures().contains("tiles.pvr.ccz"));
+
+    notes.readAhead(std::chrono::hours(1));
+    purge();
+    EXPECT_TRUE(textures().contains("tiles.pvr.ccz"));
+    EXPECT_EQ(load(3, 3, csvLayer("1,1,1,1,1,1,1,1,1"))->getColumns(), 2) << "the map as it was read ahead";
+    EXPECT_EQ(TileMap::create("a.tmx")->getColumns(), 3);
+
+    FileNotes again;
+    {
+        const FileNotes::Noting noting(again);
+        TileMap::create("a.tmx");
+    }
+    again.readAhead(std::chrono::hours(1));
+    TileMap::dropReadAhead();
+    purge();
+    EXPECT_FALSE(textures().contains("tiles.pvr.ccz"));
 }
 
 } // namespace

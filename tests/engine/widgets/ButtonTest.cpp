@@ -53,6 +53,27 @@ TEST_F(Buttons, CountOnlyAReleaseInside)
     EXPECT_THAT(m_events, ElementsAre(TouchDown, TouchUpOutside, TouchDown, TouchUpInside));
 }
 
+// A popup's panel that springs up moves its buttons under a finger that does not move.
+TEST_F(Buttons, CountATapThatStaysPutWhileTheButtonMovesAway)
+{
+    const std::pair<Vec2, ControlEvent> releases[] = {
+        {kOn, TouchUpInside},
+        {kOn + Vec2{3, -2}, TouchUpInside},
+        {kOn + Vec2{20, 0}, TouchUpOutside},
+    };
+    for (const auto& [release, event] : releases) {
+        m_events.clear();
+        Button* button = addButton();
+        touchDispatcher().touchBegan(0, kOn);
+        button->setPosition(kOff);
+        touchDispatcher().touchMoved(0, release);
+        EXPECT_EQ(button->getState(), event == TouchUpInside ? ButtonState::Pressed : ButtonState::Normal);
+        touchDispatcher().touchEnded(0, release);
+        EXPECT_THAT(m_events, ElementsAre(TouchDown, event)) << release.x << "," << release.y;
+        m_group->removeFromParent();
+    }
+}
+
 TEST_F(Buttons, NeverFireOnceSwitchedOffEvenInMidTouch)
 {
     const std::pair<const char*, std::function<void(Button*)>> ways[] = {

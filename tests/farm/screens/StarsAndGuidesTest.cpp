@@ -167,6 +167,27 @@ TEST_F(StarsAndGuides, TheMachineHowToClosesOnlyAfterItHasPlayedOnce)
     EXPECT_EQ(CGameGuideSystem::config()->getGameGuideStatusWithFID(CFarmMachineGuideLayer::kStep), 2);
 }
 
+class GuidesOnA4By3Screen : public StarsAndGuides {
+protected:
+    static void SetUpTestSuite() { setenv("PLOWREEL_SIZE", "1024x768", 1); }
+    static void TearDownTestSuite() { unsetenv("PLOWREEL_SIZE"); }
+};
+
+// The panel springs up under the finger: a tap in the frame in which the popup appears still counts.
+TEST_F(GuidesOnA4By3Screen, ATapInTheFirstFrameCounts)
+{
+    startRules();
+    CGameGuideSystem::config()->setGameGuideStatusWithFID(CFarmGuideAlertLayer::kStepResources, 1);
+    int calls = 0;
+    CFarmGuideAlertLayer::popLayer(CFarmGuideAlertLayer::kStepResources, [&calls] { ++calls; });
+    ASSERT_TRUE(play("tap m_btnOK \n await gone CFarmGuideAlertLayer"));
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(CGameGuideSystem::config()->getGameGuideStatusWithFID(CFarmGuideAlertLayer::kStepResources), 2);
+
+    CFarmGuideAwardLayer::popLayer();
+    ASSERT_TRUE(play("tap onCollect \n await gone CFarmGuideAwardLayer"));
+}
+
 // No flow of the game opens the award; it opens once, and its button closes it for good.
 TEST_F(StarsAndGuides, TheAwardOpensOnceAndClosesByItsButton)
 {

@@ -111,6 +111,39 @@ TEST_F(Art, TheTwoPixelSetHasATwinAtOnePixelAPoint)
     EXPECT_FALSE(std::filesystem::exists(m_options.output / "icons/1x")) << "only the two-pixel set has a twin";
 }
 
+TEST_F(Art, ALargeSheetLiesOnPagesOfAboutAMillionPixelsAtOnePixelAPoint)
+{
+    // Five squares of 500 points: four fill a page of 1008 x 1008 pixels at one pixel a point, the fifth needs another.
+    const std::array colors{kRed, kBlue, 0xff00ff00u, 0xffffff00u, 0xff00ffffu};
+    std::string pictures;
+    for (size_t i = 0; i < colors.size(); ++i) {
+        pictures += fmt::format("<picture name='p{}.png' width='500' height='500' trim='no'>"
+                                "<rect width='500' height='500' fill='#{:06x}'/></picture>",
+                                i, colors[i] & 0xffffff);
+    }
+    ASSERT_EQ(packArt(fmt::format("<sheet name='s.plist'>{}</sheet>", pictures)), "");
+
+    EXPECT_THAT(output("1x/s.plist").value(),
+                HasSubstr("<key>pages</key><array><string>s.pvr.ccz</string><string>s-2.pvr.ccz</string></array>"));
+    EXPECT_THAT(output("2x/s.plist").value(), HasSubstr("<string>s-2.pvr.ccz</string>")) << "four times the pixels";
+    const std::array pages{texture("1x/s.pvr.ccz"), texture("1x/s-2.pvr.ccz")};
+    for (const Bitmap& page : pages)
+        EXPECT_LE(page.width * page.height, 1024 * 1024);
+    for (size_t i = 0; i < colors.size(); ++i) {
+        const std::string frame = lineAfter("1x/s.plist", fmt::format("<key>p{}.png</key>\n", i));
+        int x = 0, y = 0, width = 0, height = 0;
+        ASSERT_EQ(
+            std::sscanf(frame.c_str(), "<dict><key>frame</key><string>{{%d,%d},{%d,%d}}", &x, &y, &width, &height), 4);
+        constexpr std::string_view kPage = "<key>page</key><integer>";
+        const size_t mark = frame.find(kPage);
+        const size_t page = mark == std::string::npos ? 0 : std::stoul(frame.substr(mark + kPage.size()));
+        EXPECT_EQ(page, i < 4 ? 0 : 1) << frame;
+        EXPECT_EQ(width, 500);
+        EXPECT_EQ(pages[page].at(x, y), colors[i]) << i;
+        EXPECT_EQ(pages[page].at(x + width - 1, y + height - 1), colors[i]) << i;
+    }
+}
+
 TEST_F(Art, PictureFilesTellTheirDensity)
 {
     ASSERT_EQ(packArt(R"(<for each="kind" in="png jpg pvr.ccz"><picture name="p.{kind}" width="3" height="2">
@@ -251,22 +284,43 @@ TEST_F(Art, FaultsNameTheirPlace)
         EXPECT_THAT(packArt(source), HasSubstr(error));
 }
 
-TEST(AtlasLayout, PicturesNeverOverlapOrLeaveTheTexture)
+TEST(AtlasLayout, PicturesNeverOverlapOrLeaveTheirPage)
 {
     std::vector<Bitmap> pictures;
     for (uint32_t i = 1; i <= 200; ++i) {
         pictures.emplace_back(i * 37 % 150 + 1, i * 53 % 90 + 1);
         std::ranges::fill(pictures.back().pixels, i);
     }
-    const Atlas atlas(pictures, {});
-    const Bitmap texture = atlas.texture();
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const PixelRect place = atlas.placeOf(i);
-        const Bitmap withBorder = texture.cropped({place.x - 2, place.y - 2, place.width + 4, place.height + 4});
-        EXPECT_EQ(std::ranges::count(withBorder.pixels, i + 1), std::ssize(withBorder.pixels)) << i;
+    // One larger than a page, which has a page to itself.
+    pictures.emplace_back(300, 200);
+    std::ranges::fill(pictures.back().pixels, 201);
+
+    for (const long pagePixels : {Atlas::kNoPageLimit, 256L * 256}) {
+        const Atlas atlas(pictures, {}, pagePixels);
+        std::vector<Bitmap> pages;
+        for (int page = 0; page < atlas.pageCount(); ++page) {
+            pages.push_back(atlas.texture(page));
+            if (pagePixels != Atlas::kNoPageLimit && page + 1 < atlas.pageCount())
+                EXPECT_LE(long{atlas.width(page)} * atlas.height(page), pagePixels) << page;
+        }
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const PixelRect place = atlas.placeOf(i);
+            const Bitmap withBorder =
+                pages[atlas.pageOf(i)].cropped({place.x - 2, place.y - 2, place.width + 4, place.height + 4});
+            EXPECT_EQ(std::ranges::count(withBorder.pixels, i + 1), std::ssize(withBorder.pixels)) << i;
+            // Pictures fill the pages in their order.
+            if (i > 0)
+                EXPECT_GE(atlas.pageOf(i), atlas.pageOf(i - 1));
+        }
+        EXPECT_EQ(atlas.pageCount() > 1, pagePixels != Atlas::kNoPageLimit);
+        if (pagePixels != Atlas::kNoPageLimit) {
+            EXPECT_EQ(atlas.width(atlas.pageCount() - 1) * atlas.height(atlas.pageCount() - 1), 304 * 204)
+                << "the large one alone";
+        }
     }
 
     EXPECT_THROW(Atlas({Bitmap(4095, 1)}, {}), SourceError);
+    EXPECT_THROW(Atlas({Bitmap(10, 10), Bitmap(4095, 1)}, {}, 64L * 64), SourceError);
 }
 } // namespace
 } // namespace pack

@@ -2,7 +2,9 @@
 
 #include "engine/base/Diagnostics.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/resources/Files.h"
+#include "tests/support/engine/Pictures.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/engine/TempFolder.h"
 #include "ui/neanim/NEAnimManager.h"
@@ -205,6 +207,31 @@ TEST(AnimationSheets, GoWithTheirLastUseOnlyWhenAskedTo)
     EXPECT_TRUE(spriteFrames().find(frame));
     manager->unusedSpriteframesFromFile("2x/kit.plist");
     EXPECT_FALSE(spriteFrames().find(frame));
+}
+
+TEST(AnimationSheets, FramesOfASheetOnSeveralPagesAreCutFromTheirPagesAndGoWithTheSheet)
+{
+    TempFolder folder;
+    files().setPackageRoot(folder.path());
+    folder.write("big.plist", R"(<plist><dict><key>frames</key><dict>
+        <key>cow.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string></dict>
+        <key>pig.png</key><dict><key>frame</key><string>{{0,0},{4,4}}</string><key>page</key><integer>1</integer></dict>
+        </dict><key>metadata</key><dict><key>format</key><integer>2</integer>
+        <key>pages</key><array><string>big.pvr.ccz</string><string>big-2.pvr.ccz</string></array></dict></dict></plist>)");
+    folder.write("big.pvr.ccz", textureFileOf(Image({32, 32, 2})));
+    folder.write("big-2.pvr.ccz", textureFileOf(Image({16, 8, 2})));
+    NEAnimManager* manager = NEAnimManager::sharedManager();
+    manager->setAutoRemoveTexture(true);
+
+    manager->useSpriteframesFromFile("big.plist");
+    ASSERT_TRUE(textures().contains("big-2.pvr.ccz"));
+    EXPECT_EQ(spriteFrames().find("big.plist|cow.png")->getTexture(), textures().load("big.pvr.ccz"));
+    EXPECT_EQ(spriteFrames().find("big.plist|pig.png")->getTexture(), textures().load("big-2.pvr.ccz"));
+
+    manager->unusedSpriteframesFromFile("big.plist");
+    EXPECT_FALSE(textures().contains("big.pvr.ccz"));
+    EXPECT_FALSE(textures().contains("big-2.pvr.ccz"));
+    NEAnimManager::destroyManager();
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 namespace pack {
 namespace {
+constexpr long kPagePixels = 1024L * 1024;
+
 /// One area of the texture. Pictures that are drawn alike share it.
 struct Cutting {
     Svg svg;
@@ -35,7 +37,7 @@ std::string entry(std::string_view key, std::string_view value)
     return fmt::format("<key>{}</key><string>{}</string>", key, escapeXml(value));
 }
 
-std::string describeFrame(const PictureInfo& info, const Cutting& cutting, PixelRect place, int density)
+std::string describeFrame(const PictureInfo& info, const Cutting& cutting, PixelRect place, int page, int density)
 {
     const auto& [svg, trimmed, kept] = cutting;
     // From the centre of the whole picture to that of the kept part, with y upwards.
@@ -48,16 +50,37 @@ std::string describeFrame(const PictureInfo& info, const Cutting& cutting, Pixel
         xml += entry("capInsets", '{' + pair(insets->left * density, insets->top * density) + ',' +
                                       pair(insets->right * density, insets->bottom * density) + '}');
     }
+    if (page > 0)
+        xml += fmt::format("<key>page</key><integer>{}</integer>", page);
     return fmt::format("<key>{}</key>\n<dict>{}</dict>\n", escapeXml(info.name), xml);
+}
+
+/// The first page keeps the sheet's texture name; the others add their number to it: "t.pvr.ccz", "t-2.pvr.ccz".
+std::string pageFile(const std::string& texture, int page)
+{
+    if (page == 0)
+        return texture;
+    constexpr std::string_view kTextureEnding = ".pvr.ccz";
+    const size_t dot = texture.ends_with(kTextureEnding) ? texture.size() - kTextureEnding.size() : texture.rfind('.');
+    return fmt::format("{}-{}{}", texture.substr(0, dot), page + 1,
+                       dot == std::string::npos ? "" : texture.substr(dot));
 }
 
 std::string describeSheet(const std::string& frames, const std::string& texture, const Atlas& atlas)
 {
+    std::string pages;
+    if (atlas.pageCount() > 1) {
+        pages = "<key>pages</key><array>";
+        for (int page = 0; page < atlas.pageCount(); ++page)
+            pages += fmt::format("<string>{}</string>", escapeXml(pageFile(texture, page)));
+        pages += "</array>";
+    }
     return fmt::format("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
                        "<key>frames</key>\n<dict>\n{}</dict>\n"
-                       "<key>metadata</key>\n<dict><key>format</key><integer>2</integer>{}{}</dict>\n"
+                       "<key>metadata</key>\n<dict><key>format</key><integer>2</integer>{}{}{}</dict>\n"
                        "</dict>\n</plist>\n",
-                       frames, entry("size", pair(atlas.width(), atlas.height())), entry("textureFileName", texture));
+                       frames, entry("size", pair(atlas.width(), atlas.height())), entry("textureFileName", texture),
+                       pages);
 }
 } // namespace
 
@@ -83,12 +106,16 @@ void compileSheet(const ArtIndex::Sheet& sheet, const Destination& destination, 
         kept = trimmed ? trimmedArea(whole, destination.density) : PixelRect{0, 0, whole.width, whole.height};
         bitmaps[i] = whole.cropped(kept);
     });
-    const Atlas atlas(std::move(bitmaps), sheet.settings.where);
+    // A texture's room on the card costs a software renderer as long as zeroing it; pages of about a million pixels
+    // at one pixel a point keep that within a frame.
+    const long pagePixels = kPagePixels * destination.density * destination.density;
+    const Atlas atlas(std::move(bitmaps), sheet.settings.where, pagePixels);
 
     std::string frames;
-    for (const auto& [name, index] : cuttingOf)
-        frames +=
-            describeFrame(sheet.pictures.at(name).info, cuttings[index], atlas.placeOf(index), destination.density);
+    for (const auto& [name, index] : cuttingOf) {
+        frames += describeFrame(sheet.pictures.at(name).info, cuttings[index], atlas.placeOf(index),
+                                atlas.pageOf(index), destination.density);
+    }
     const std::string& name = sheet.settings.get("name");
     const std::string texture = sheet.settings.get("texture", name.substr(0, name.rfind('.')) + ".pvr.ccz");
     const std::string plist = describeSheet(frames, texture, atlas);
@@ -96,7 +123,11 @@ void compileSheet(const ArtIndex::Sheet& sheet, const Destination& destination, 
     std::string recipe = plist;
     for (const Cutting& cutting : cuttings)
         recipe += hashOf(cutting.svg.xml);
-    destination.writePicture(job, texture, recipe, [&] { return atlas.texture(); });
+    for (int page = 0; page < atlas.pageCount(); ++page) {
+        destination.writePicture(job, pageFile(texture, page),
+                                 page == 0 ? recipe : fmt::format("{}page {}", recipe, page),
+                                 [&] { return atlas.texture(page); });
+    }
     job.write(destination.pathOf(name), plist);
 }
 
