@@ -410,7 +410,7 @@ private:
         if (open.blanks == Blanks::kept || open.blanks == Blanks::keptAfterText || (letter != '<' && letter != '\r'))
             return false;
         const bool isEndTag = letter == '<' && next + 1 < m_text.size() && m_text[next + 1] == '/';
-        return !(!open.hasChildren && isEndTag) && !open.lastIsText && !open.firstIsText;
+        return (open.hasChildren || !isEndTag) && !open.lastIsText && !open.firstIsText;
     }
 
     bool cdata()

@@ -84,15 +84,15 @@ TEST(XmlTree, ReadsTheSameAsTheDocumentParser)
 {
     std::string deep;
     for (int i = 0; i < 300; ++i)
-        deep = "<a>" + deep + "</a>";
+        deep.insert(0, "<a>").append("</a>");
     const std::vector<std::string> documents = {
         // What the pack tool writes, and what editors add.
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>a</key>\n<string>x "
-        "y</string>"
-        "<key>b</key><array><integer>2</integer><true/></array></dict>\n</plist>\n",
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>a</key>\n") +
+            "<string>x y</string><key>b</key><array><integer>2</integer><true/></array></dict>\n</plist>\n",
         "\xEF\xBB\xBF<!-- made by hand --><?editor keep?><map a='1'\tb=\"2\" ><data>\n 1,2,\r\n3\n</data></map>",
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
-        "<plist><dict><key>k</key><string>v</string></dict></plist>",
+        std::string("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" ") +
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"><plist><dict><key>k</key><string>v</string></dict></"
+            "plist>",
         // Text in pieces, references, blanks that are kept and dropped.
         "<a b='x&amp;y&#65;&#x42;&lt;'>one<!--c-->two<b/>three&quot;<![CDATA[<four>]]></a>",
         "<a b='line\none\ttab\r\nend'>  <b>  </b> <c> x </c>\n<d/>  </a>",
