@@ -7,6 +7,9 @@
 #include "engine/resources/Settings.h"
 #include "engine/scene/Activity.h"
 
+#include <chrono>
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -53,6 +56,7 @@ void Director::step()
     clock::onFrame(m_interval);
     if (m_stopped)
         return;
+    const auto start = std::chrono::steady_clock::now();
     ++m_frameCount;
     if (m_nextScene)
         switchScene();
@@ -62,10 +66,12 @@ void Director::step()
         Activity::updateAll(static_cast<float>(m_interval));
     }
     releaseFrameObjects();
+    m_updateSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void Director::draw(DrawList& list)
 {
+    m_updateSecondsOfFrame = std::exchange(m_updateSeconds, 0);
     if (m_runningScene)
         m_runningScene->visit(list, {});
     if (m_overlay)

@@ -73,6 +73,9 @@ public:
 
     uint64_t getFrameCount() const { return m_frameCount; }
 
+    /// How long the updates of the frame being drawn took, from the drawing before it to this one.
+    double getUpdateSecondsOfFrame() const { return m_updateSecondsOfFrame; }
+
 private:
     void switchScene();
 
@@ -86,6 +89,8 @@ private:
     double m_interval = 1.0 / 60;
     double m_unspentTime = 0;
     uint64_t m_frameCount = 0;
+    double m_updateSeconds = 0;
+    double m_updateSecondsOfFrame = 0;
     bool m_paused = false;
     bool m_stopped = false;
 };

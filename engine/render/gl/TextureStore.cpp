@@ -1,6 +1,7 @@
 #include "engine/render/gl/TextureStore.h"
 
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 
 #include <GLES2/gl2.h>
 
@@ -88,7 +89,9 @@ void TextureStore::prepare(const DrawList& list)
         return textures().noteFrameDrawn(0);
     }
 
-    long budget = kPixelsPerFrame;
+    const bool rests = !m_restedLastFrame && director().getUpdateSecondsOfFrame() > kBusyUpdateSeconds;
+    m_restedLastFrame = rests;
+    long budget = rests ? 0 : kPixelsPerFrame;
     int waiting = 0;
     forEachTexture(list, [&](const Texture& texture) { waiting += renewPaced(texture, budget); });
     // What the new screen has loaded but shows only later, a popup or a panel below the edge, would otherwise stop a

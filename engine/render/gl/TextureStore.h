@@ -18,6 +18,9 @@ public:
     /// Freeing a large texture takes a software driver a third to half as long as making one, on top of the frame's
     /// share; so a screen left behind goes a few textures a frame, at least one, until this many pixels are freed.
     static constexpr long kPixelsFreedPerFrame = 2L * 1024 * 1024;
+    /// A frame whose updates took longer than this (the one that builds the screen behind a curtain) puts no new
+    /// pixels on the card, so that its share does not come on top; the next one does, however long it took.
+    static constexpr double kBusyUpdateSeconds = 0.004;
 
     TextureStore();
 
@@ -67,6 +70,7 @@ private:
     std::unordered_map<const Texture*, Copy> m_copies;
     /// The copies of destroyed textures, still to be freed.
     std::vector<Dropped> m_dropped;
+    bool m_restedLastFrame = false;
     Copy m_white;
     Copy m_clear;
 };

@@ -1,7 +1,9 @@
+#include "engine/actions/Actions.h"
 #include "engine/base/Diagnostics.h"
 #include "engine/render/Screenshot.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/ClippingNode.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ProgressTimer.h"
@@ -300,6 +302,31 @@ TEST_F(Pixels, PacedUploadsBringLargePicturesInAFewAFrameAndDrawTheRestClear)
     const auto firstShown = std::ranges::find_if(frames, [](const Rows& rows) { return rows != Rows{"..B"}; });
     ASSERT_NE(firstShown, frames.end());
     EXPECT_THAT(*firstShown, testing::AnyOf(Rows{"R.B"}, Rows{".GB"})) << "one large picture a frame";
+}
+
+TEST_F(Pixels, AFrameWhoseUpdatesTookLongLeavesItsUploadsToTheNext)
+{
+    open({1, 1});
+    const TempFolder folder;
+    Image image({.width = 4, .height = 4});
+    std::ranges::fill(image.pixels, Pixel{255, 0, 0, kOpaque});
+    const std::string red = folder.write("red.png", textureFileOf(image));
+    textures().setDecodingAhead(true);
+    textures().setUploadsPaced(true);
+    put(Sprite::create(red))->setScale(0.25f);
+    for (int wait = 0; wait < 1000 && !textures().load(red)->isDecoded(); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // As the frame that builds the next screen behind the curtain.
+    const auto busyFrame = [&] {
+        m_scene->runAction(action::call([] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); }));
+        director().step();
+        return seen();
+    };
+
+    EXPECT_EQ(busyFrame(), Rows{"."});
+    EXPECT_EQ(busyFrame(), Rows{"R"}) << "never two frames running";
+    textures().setUploadsPaced(false);
+    textures().setDecodingAhead(false);
 }
 
 namespace {
