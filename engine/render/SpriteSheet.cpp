@@ -14,10 +14,15 @@ constexpr int kNewestFormat = 3;
 /// The numbers of a text such as "{{1,2},{3,4}}"; those it lacks are zero.
 std::array<float, 4> numbersOf(const Value& text)
 {
+    constexpr std::string_view kBetween = "{}, ";
     std::array<float, 4> numbers{};
-    const std::vector<std::string> pieces = split(text.asString(), "{}, ");
-    for (size_t i = 0; i < std::min(pieces.size(), numbers.size()); ++i)
-        numbers[i] = static_cast<float>(parseDouble(pieces[i]));
+    const std::string_view pieces = text.asString();
+    size_t count = 0;
+    for (size_t start = pieces.find_first_not_of(kBetween); start != pieces.npos && count < numbers.size();) {
+        const size_t end = std::min(pieces.find_first_of(kBetween, start), pieces.size());
+        numbers[count++] = static_cast<float>(parseDouble(pieces.substr(start, end - start)));
+        start = pieces.find_first_not_of(kBetween, end);
+    }
     return numbers;
 }
 

@@ -6,7 +6,6 @@
 
 #include <libxml/parser.h>
 
-#include <cstring>
 #include <deque>
 #include <string>
 
@@ -22,7 +21,11 @@ const char* charsOf(const xmlChar* text) { return text ? reinterpret_cast<const 
 bool isNamed(const xmlChar* name, std::string_view wanted)
 {
     const char* chars = charsOf(name);
-    return std::strncmp(chars, wanted.data(), wanted.size()) == 0 && chars[wanted.size()] == '\0';
+    for (const char letter : wanted) {
+        if (*chars++ != letter)
+            return false;
+    }
+    return *chars == '\0';
 }
 
 const xmlNode* elementFrom(const xmlNode* node)

@@ -5,6 +5,7 @@
 #include "engine/resources/Files.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <set>
 
@@ -17,16 +18,20 @@ constexpr size_t kMostDepth = 256;
 
 bool isBlank(char letter) { return letter == ' ' || letter == '\t' || letter == '\n' || letter == '\r'; }
 
-bool isNameStart(char letter)
-{
-    const auto code = static_cast<unsigned char>(letter);
-    return (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || code == '_' || code == ':' || code >= 0x80;
-}
+/// For each byte, whether a name may start with it (1) or go on with it (2).
+constexpr std::array<uint8_t, 256> kNameBytes = [] {
+    std::array<uint8_t, 256> bytes{};
+    for (int code = 0; code < 256; ++code) {
+        const bool starts =
+            (code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z') || code == '_' || code == ':' || code >= 0x80;
+        const bool goesOn = starts || (code >= '0' && code <= '9') || code == '-' || code == '.';
+        bytes[code] = (starts ? 1 : 0) | (goesOn ? 2 : 0);
+    }
+    return bytes;
+}();
 
-bool isNameLetter(char letter)
-{
-    return isNameStart(letter) || (letter >= '0' && letter <= '9') || letter == '-' || letter == '.';
-}
+bool isNameStart(char letter) { return kNameBytes[static_cast<unsigned char>(letter)] & 1; }
+bool isNameLetter(char letter) { return kNameBytes[static_cast<unsigned char>(letter)] & 2; }
 
 bool isXmlCharacter(char32_t code)
 {
@@ -119,8 +124,12 @@ public:
     }
 
 private:
+    /// How blank text in an element is told from text that matters: by `xml:space`, and by the text before it.
+    enum class Blanks : uint8_t { guessed, keptAfterText, alwaysGuessed, kept };
+
     struct Open {
         uint32_t node;
+        Blanks blanks = Blanks::guessed;
         uint32_t lastElement = kNone;
         std::string_view text;
         std::string* joined = nullptr;
@@ -154,7 +163,8 @@ private:
         const size_t start = m_at;
         if (!isNameStart(at()))
             return {};
-        while (isNameLetter(at()))
+        ++m_at;
+        while (m_at < m_text.size() && isNameLetter(m_text[m_at]))
             ++m_at;
         return m_text.substr(start, m_at - start);
     }
@@ -184,20 +194,38 @@ private:
     {
         if (!next("<?xml") || !isBlank(at(5)))
             return true;
-        const size_t end = m_text.find("?>", m_at);
+        m_at += 5;
+        std::string_view version;
+        std::string_view encoding;
+        std::string_view standalone;
+        if (!pseudoAttribute("version", version) || !version.starts_with("1.") || version.size() == 2 ||
+            !std::ranges::all_of(version.substr(2), [](char digit) { return digit >= '0' && digit <= '9'; }) ||
+            !pseudoAttribute("encoding", encoding) || !pseudoAttribute("standalone", standalone))
+            return false;
+        skipBlanks();
+        return take("?>") && (encoding.empty() || equalsIgnoringCase(encoding, "utf-8")) &&
+               (standalone.empty() || standalone == "yes" || standalone == "no");
+    }
+
+    /// One of the declaration's settings, if it is there; false if it is there and unsound.
+    bool pseudoAttribute(std::string_view name, std::string_view& value)
+    {
+        const size_t before = m_at;
+        if (!skipBlanks() || !take(name)) {
+            m_at = before;
+            return name != "version";
+        }
+        skipBlanks();
+        if (!take("="))
+            return false;
+        skipBlanks();
+        const char quote = at();
+        const size_t end = quote == '"' || quote == '\'' ? m_text.find(quote, m_at + 1) : std::string_view::npos;
         if (end == std::string_view::npos)
             return false;
-        const std::string_view pseudo = m_text.substr(m_at + 5, end - m_at - 5);
-        m_at = end + 2;
-        const size_t encoding = pseudo.find("encoding");
-        if (encoding == std::string_view::npos)
-            return true;
-        const size_t open = pseudo.find_first_of("\"'", encoding);
-        const size_t close = open == std::string_view::npos ? open : pseudo.find(pseudo[open], open + 1);
-        if (close == std::string_view::npos)
-            return false;
-        const std::string_view name = pseudo.substr(open + 1, close - open - 1);
-        return equalsIgnoringCase(name, "utf-8") || equalsIgnoringCase(name, "utf8");
+        value = m_text.substr(m_at + 1, end - m_at - 1);
+        m_at = end + 1;
+        return !value.empty();
     }
 
     /// Notes the entities that the internal subset declares; what a document type says is not checked further.
@@ -207,9 +235,11 @@ private:
         if (!skipBlanks() || name().empty())
             return false;
         skipBlanks();
-        if (take("SYSTEM") || take("PUBLIC")) {
+        if (const bool isPublic = take("PUBLIC"); isPublic || take("SYSTEM")) {
             m_hasExternalSubset = true;
-            while (skipBlanks() && skipQuoted()) {
+            for (int literal = 0; literal < (isPublic ? 2 : 1); ++literal) {
+                if (!skipBlanks() || !skipQuoted())
+                    return false;
             }
         }
         if (take("[")) {
@@ -228,11 +258,18 @@ private:
                     if (name().empty() || !take(";"))
                         return false;
                 } else if (take("<!")) {
-                    if (take("ENTITY") && skipBlanks() && at() != '%')
+                    const bool isEntity = take("ENTITY");
+                    if (!isEntity && !take("ELEMENT") && !take("ATTLIST") && !take("NOTATION"))
+                        return false;
+                    if (!skipBlanks())
+                        return false;
+                    if (isEntity && at() != '%')
                         m_declared.insert(std::string(name()));
-                    while (at() != '>' && m_at < m_text.size()) {
-                        if (!skipQuoted())
+                    while (m_at < m_text.size() && at() != '>') {
+                        if (at() != '"' && at() != '\'')
                             ++m_at;
+                        else if (!skipQuoted())
+                            return false;
                     }
                     if (!take(">"))
                         return false;
@@ -321,29 +358,59 @@ private:
                     return false;
                 continue;
             }
-            const size_t start = m_at;
-            bool blank = true;
-            bool hasReturn = false;
-            for (char letter = at(); letter != '<' && letter != '&' && m_at < m_text.size(); letter = at()) {
-                blank = blank && isBlank(letter);
-                hasReturn = hasReturn || letter == '\r';
-                if (letter == '>' && m_at >= start + 2 && m_text.compare(m_at - 2, 2, "]]") == 0)
-                    return false;
-                ++m_at;
-            }
-            const std::string_view raw = m_text.substr(start, m_at - start);
-            if (blank && at() == '<' && isIgnorable())
-                continue;
-            addText(hasReturn ? withLineEnds(raw) : raw);
+            std::string_view raw = m_text.substr(m_at, std::min(m_text.find('<', m_at), m_text.size()) - m_at);
+            raw = raw.substr(0, std::min(raw.find('&'), raw.size()));
+            if (raw.find("]]>") != std::string_view::npos)
+                return false;
+            textRun(raw);
+            m_at += raw.size();
         }
         return true;
     }
 
+    /// A run of text between markup and references, in the pieces in which the document parser weighs its blanks:
+    /// it breaks a run at each "\r\n", and from a letter that is not ASCII or a lone '\r' on takes the rest whole.
+    void textRun(std::string_view raw)
+    {
+        const size_t end = m_at + raw.size();
+        size_t start = m_at;
+        for (size_t i = m_at; i < end; ++i) {
+            const auto letter = static_cast<unsigned char>(m_text[i]);
+            if (letter == '\r' && i + 1 < end && m_text[i + 1] == '\n') {
+                piece(m_text.substr(start, i - start), i, false);
+                start = i + 1;
+            } else if (letter == '\r' || letter >= 0x80) {
+                piece(m_text.substr(start, i - start), i, false);
+                piece(withLineEnds(m_text.substr(i, end - i)), end, true);
+                return;
+            }
+        }
+        piece(m_text.substr(start, end - start), end, false);
+    }
+
+    /// One piece of text, and `next` where the document goes on after it.
+    void piece(std::string_view text, size_t next, bool isWhole)
+    {
+        if (text.empty())
+            return;
+        Open& open = m_open.back();
+        const bool isBlankOnly = std::ranges::all_of(text, isBlank);
+        if (isBlankOnly && isIgnorable(next))
+            return;
+        addText(text);
+        if ((isWhole || isBlank(text[0])) && open.blanks == Blanks::guessed)
+            open.blanks = Blanks::keptAfterText;
+    }
+
     /// Blank text before markup is dropped, unless it is all that an element holds or it stands beside other text.
-    bool isIgnorable() const
+    bool isIgnorable(size_t next) const
     {
         const Open& open = m_open.back();
-        return !(!open.hasChildren && at(1) == '/') && !open.lastIsText && !open.firstIsText;
+        const char letter = next < m_text.size() ? m_text[next] : '\0';
+        if (open.blanks == Blanks::kept || open.blanks == Blanks::keptAfterText || (letter != '<' && letter != '\r'))
+            return false;
+        const bool isEndTag = letter == '<' && next + 1 < m_text.size() && m_text[next + 1] == '/';
+        return (open.hasChildren || !isEndTag) && !open.lastIsText && !open.firstIsText;
     }
 
     bool cdata()
@@ -462,6 +529,9 @@ private:
                 m_data.nodes[parent.lastElement].nextSibling = index;
             parent.lastElement = index;
         }
+        Blanks blanks = Blanks::guessed;
+        if (!m_open.empty() && (m_open.back().blanks == Blanks::kept || m_open.back().blanks == Blanks::alwaysGuessed))
+            blanks = m_open.back().blanks;
         while (true) {
             const bool blank = skipBlanks();
             if (take("/>")) {
@@ -472,7 +542,7 @@ private:
             if (take(">")) {
                 m_data.nodes[index].attributeCount =
                     static_cast<uint32_t>(m_data.attributes.size()) - m_data.nodes[index].firstAttribute;
-                m_open.push_back({index});
+                m_open.push_back({.node = index, .blanks = blanks});
                 return true;
             }
             const std::string_view attribute = name();
@@ -487,6 +557,8 @@ private:
                 return false;
             if (attribute != "xmlns" && !attribute.starts_with("xmlns:"))
                 m_data.attributes.push_back({attribute, value});
+            if (attribute == "xml:space" && (value == "preserve" || value == "default"))
+                blanks = value == "preserve" ? Blanks::kept : Blanks::alwaysGuessed;
         }
     }
 

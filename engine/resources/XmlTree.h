@@ -15,7 +15,8 @@ namespace engine {
 /// change: names, values and texts are views of the document's text wherever they stand in it as they are. It reads
 /// what `parseXml` reads and gives the same elements, attributes and texts: entities of the document's own are
 /// neither fetched nor expanded (a reference to one reads as nothing), namespace declarations are no attributes, and
-/// blank text between elements is dropped as there. Only UTF-8 is read.
+/// blank text between elements is dropped as there. Only UTF-8 is read, namespace prefixes stay part of the names, and
+/// of a document type only the entities that it declares are noted.
 class XmlTree {
     class Reader;
     static constexpr uint32_t kNone = UINT32_MAX;

@@ -84,21 +84,25 @@ TEST(XmlTree, ReadsTheSameAsTheDocumentParser)
 {
     std::string deep;
     for (int i = 0; i < 300; ++i)
-        deep = "<a>" + deep + "</a>";
+        deep.insert(0, "<a>").append("</a>");
     const std::vector<std::string> documents = {
         // What the pack tool writes, and what editors add.
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>a</key>\n<string>x "
-        "y</string>"
-        "<key>b</key><array><integer>2</integer><true/></array></dict>\n</plist>\n",
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>a</key>\n") +
+            "<string>x y</string><key>b</key><array><integer>2</integer><true/></array></dict>\n</plist>\n",
         "\xEF\xBB\xBF<!-- made by hand --><?editor keep?><map a='1'\tb=\"2\" ><data>\n 1,2,\r\n3\n</data></map>",
-        "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">"
-        "<plist><dict><key>k</key><string>v</string></dict></plist>",
+        std::string("<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" ") +
+            "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\"><plist><dict><key>k</key><string>v</string></dict></"
+            "plist>",
         // Text in pieces, references, blanks that are kept and dropped.
         "<a b='x&amp;y&#65;&#x42;&lt;'>one<!--c-->two<b/>three&quot;<![CDATA[<four>]]></a>",
         "<a b='line\none\ttab\r\nend'>  <b>  </b> <c> x </c>\n<d/>  </a>",
         "<a>x <b/> <c/></a>",
         "<a><b/> <?p?> </a>",
         "<a> <![CDATA[ ]]> </a>",
+        "<p><a/>\n/<a/>\n</p>",
+        "<p><a/>x\r\n<a/> <a/></p>",
+        "<p><a/>\xC3\xA9<a/> <a/>\r</p>",
+        "<a xml:space='preserve'><b/> <c> </c> <d xml:space='default'> <e/>x <e/> </d></a>",
         "<a xmlns='urn:x' xmlns:p='urn:p' b='1'/>",
         "<!DOCTYPE a [<!ENTITY own \"secret\"><!ENTITY % part \"x\"><!-- ] -->]><a b='1&own;2'>3&own;4</a>",
         "<?xml version='1.0' encoding='utf-8' standalone='yes'?><a>\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80</a>",
@@ -128,6 +132,10 @@ TEST(XmlTree, ReadsTheSameAsTheDocumentParser)
         "<a b='1'c='2'/>",
         "<![CDATA[x]]><a/>",
         "<a></a><!DOCTYPE a>",
+        "<!DOCTYPE a [<!ENTITY e \"]x>><a/>b=\"&e;\">&e;</a>",
+        "<?xml ?><a/>",
+        "<?xml version?><a/>",
+        "<!DOCTYPE a SYSTEM><a/>",
         deep,
     };
     for (const std::string& text : documents) {
