@@ -33,6 +33,7 @@ bool FileNotes::contains(std::string_view file) const
 std::vector<std::string> FileNotes::getFiles() const
 {
     std::vector<std::string> names;
+    names.reserve(m_files.size());
     for (const File& file : m_files)
         names.push_back(file.name);
     return names;

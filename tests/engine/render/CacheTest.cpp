@@ -146,8 +146,8 @@ TEST_F(Caches, ABadSheetIsNamedAndRefused)
         "<plist><array/></plist>",
         "<plist><dict><key>frames</key><string>none</string></dict></plist>",
         "<plist><dict><key>frames</key><dict/></dict></plist>", // Its texture is absent.
-        "<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>page</key><integer>1</integer></dict></dict>"
-        "</dict></plist>", // On a page that it lacks.
+        std::string("<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>page</key><integer>1</integer>") +
+            "</dict></dict></dict></plist>", // On a page that it lacks.
     };
     for (size_t i = 0; i < sheets.size(); ++i) {
         const std::string name = fmt::format("bad{}.", i);
