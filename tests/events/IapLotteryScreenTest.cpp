@@ -1,4 +1,5 @@
 #include "core/CGameData.h"
+#include "engine/audio/Audio.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "events/iaplottery/CIapLotteryActivityLayer.h"
@@ -39,6 +40,22 @@ protected:
             if (!CIapLotteryActivityLayer::isCoverLayer() && value("lotteryTickets") > 0 && value("rewardIdx") != -1)
                 ASSERT_TRUE(play("tap onDrawAgain"));
         }
+    }
+
+    /// The levels of every present added up: each draw raises one of them by one.
+    static int levels()
+    {
+        int sum = 0;
+        for (const IapLotteryPresent& present : lottery().getDataArray())
+            sum += lottery().getRewardLevel(present.rewardIdx);
+        return sum;
+    }
+
+    /// Runs frames while the screen is covered, for at most a minute.
+    void waitWhileCovered()
+    {
+        for (int second = 0; second < 60 && CIapLotteryActivityLayer::isCoverLayer(); ++second)
+            wait(1);
     }
 
     static void completePurchase(int pack)
@@ -96,6 +113,39 @@ TEST_F(IapLotteryScreen, APurchaseBringsItsTicketsOnceAndDrawsFromItsOwnPack)
     EXPECT_GT(pending(), 0);
     EXPECT_FALSE(CIapLotteryActivityLayer::isCoverLayer());
     shot("iaplottery_result");
+}
+
+TEST_F(IapLotteryScreen, APurchaseReportedWhileTheScreenOpensDrawsOneTicketAtATime)
+{
+    std::vector<std::string> played;
+    const auto drawsStarted = [&played] {
+        return std::ranges::count_if(played,
+                                     [](const std::string& file) { return file.ends_with("get_award_times.mp3"); });
+    };
+    open();
+    engine::audio().setListener([&](std::string_view file) { played.emplace_back(file); });
+    const int& landed = countPosts(CIapLotteryActivityLayer::kRefreshRewardNode);
+    // Still growing in: the purchase waits for the screen to be free.
+    ASSERT_TRUE(CIapLotteryActivityLayer::isCoverLayer());
+    completePurchase(1);
+    EXPECT_EQ(value("lotteryTickets"), 2);
+
+    wait(1.5);
+    waitWhileCovered();
+    EXPECT_EQ(drawsStarted(), 1);
+    EXPECT_EQ(value("lotteryTickets"), 1);
+    EXPECT_EQ(levels(), 1);
+    EXPECT_EQ(landed, 1);
+    EXPECT_TRUE(shown("onDrawAgain"));
+
+    ASSERT_TRUE(play("tap onDrawAgain"));
+    wait(0.5);
+    waitWhileCovered();
+    EXPECT_EQ(value("lotteryTickets"), 0);
+    EXPECT_EQ(levels(), 2);
+    EXPECT_EQ(landed, 2);
+    EXPECT_TRUE(shown("onCollect"));
+    engine::audio().setListener({});
 }
 
 TEST_F(IapLotteryScreen, AStepOffTheLapStillEndsTheDrawAndFreesTheScreen)

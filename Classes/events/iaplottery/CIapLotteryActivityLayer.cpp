@@ -38,6 +38,7 @@ constexpr int kFirstDigitTag = 20000;
 constexpr int kResultIconTag = 10000;
 constexpr int kResultLabelTag = 20000;
 constexpr int kHighlightZ = 100;
+constexpr int kReadyToLotteryTag = 1;
 
 constexpr size_t kLeastSteps = 18;
 constexpr size_t kMostLapEntries = 100;
@@ -323,6 +324,9 @@ void CIapLotteryActivityLayer::onBuyComplete()
 
 void CIapLotteryActivityLayer::readyToLottery()
 {
+    // Only one draw is readied at a time: a purchase reported while the screen opens asks for it a second time.
+    if (getActionByTag(kReadyToLotteryTag))
+        return;
     if (value("lotteryTickets") < 1) {
         applyCover(false);
         return;
@@ -340,14 +344,16 @@ void CIapLotteryActivityLayer::readyToLottery()
     m_nodeResult->setVisible(false);
     CGameConfig::playSoundWithName("module_move.mp3");
     m_nodeIap->runAction(sequence(moveBy(kSlideSeconds, {0, -packHeight}), hide()));
-    runAction(sequence(delay(2 * kSlideSeconds), call([this, resultHeight] {
-                           resetDescNode();
-                           m_nodeIap->setVisible(false);
-                           m_nodeResult->setVisible(true);
-                           CGameConfig::playSoundWithName("module_move.mp3");
-                           m_nodeResult->runAction(moveBy(kSlideSeconds, {0, resultHeight}));
-                           beginLottery();
-                       })));
+    Action* slide = sequence(delay(2 * kSlideSeconds), call([this, resultHeight] {
+                                 resetDescNode();
+                                 m_nodeIap->setVisible(false);
+                                 m_nodeResult->setVisible(true);
+                                 CGameConfig::playSoundWithName("module_move.mp3");
+                                 m_nodeResult->runAction(moveBy(kSlideSeconds, {0, resultHeight}));
+                                 beginLottery();
+                             }));
+    slide->setTag(kReadyToLotteryTag);
+    runAction(slide);
 }
 
 void CIapLotteryActivityLayer::beginLottery()
