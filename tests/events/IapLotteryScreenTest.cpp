@@ -148,6 +148,22 @@ TEST_F(IapLotteryScreen, APurchaseReportedWhileTheScreenOpensDrawsOneTicketAtATi
     engine::audio().setListener({});
 }
 
+TEST_F(IapLotteryScreen, EachPackShowsItsTicketsOnTwoLinesClearOfItsChipsAndPrice)
+{
+    open();
+    wait(1.5);
+    for (auto [pack, tickets] : {std::pair{0, "+1\nunit"}, {1, "+2\nunit"}, {2, "+5\nunit"}}) {
+        const std::string card = fmt::format("CIapLotteryActivityIapNode@{}", 30000 + pack);
+        auto* label = shown<engine::Label>(card + "/m_labelRewardTickets");
+        ASSERT_NE(label, nullptr) << card;
+        EXPECT_EQ(label->getText(), tickets) << card;
+        EXPECT_THAT(drive::textsOf(*shown(card)), Not(Contains("tickets"))) << card;
+        const engine::Rect box = label->getWorldBoundingBox();
+        for (const char* other : {"m_labelActualNum", "m_btnBuy", "m_spriteJigsaw"})
+            EXPECT_FALSE(box.intersects(shown(card + "/" + other)->getWorldBoundingBox())) << card << " " << other;
+    }
+}
+
 TEST_F(IapLotteryScreen, AStepOffTheLapStillEndsTheDrawAndFreesTheScreen)
 {
     open(R"({"lotteryTickets": "1", "lastGearIdx": "7"})");

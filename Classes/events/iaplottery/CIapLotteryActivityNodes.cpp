@@ -61,7 +61,8 @@ void CIapLotteryActivityIapNode::updateNode(int price, int64_t amount, int64_t b
         m_spriteLine->setScaleX(m_labelOriginalNum->getContentSize().width * m_labelOriginalNum->getScale() /
                                 lineWidth);
     m_labelActualNum->setText(GameUtils::getFormatWithValue(amount));
-    m_labelRewardTickets->setText(fmt::format("+{}", tickets));
+    m_labelRewardTickets->setText(fmt::format("+{}\nunit", tickets));
+    m_labelRewardTickets->setOutline({0, 0, 0}, CGameConfig::autoLength(2));
 }
 
 void CIapLotteryActivityIapNode::playAnim()
