@@ -402,11 +402,20 @@ TEST_F(LotteryScreens, TheTicketScreenOffersWhatTheWarehouseAndTheTicketsAllow)
     EXPECT_EQ(screen->getStepper()->getValue(), 3);
     EXPECT_TRUE(screen->getContributeButton()->isEnabled());
 
-    // A save that arrives meanwhile empties the warehouse: the hand-in takes nothing.
-    changeSave(R"({"warehouseData": {"product": {"2001": "0"}}})");
-    screen->onContribute();
-    EXPECT_EQ(lottery().getScore(), 0);
-    EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 3);
+    // A save that arrives meanwhile leaves fewer units than the stepper's: the hand-in takes nothing at all.
+    for (const int held : {2, 0}) {
+        SCOPED_TRACE(held);
+        changeSave(fmt::format(R"({{"warehouseData": {{"product": {{"2001": "{}"}}}}}})", held));
+        ASSERT_GT(screen->getStepper()->getValue(), held);
+        const int saves = saveCount();
+        screen->onContribute();
+        shot(fmt::format("lottery_ticket_hand_in_with_{}_held", held));
+        EXPECT_EQ(CWarehouseSystem::config()->getResNumWithFID(2001), held);
+        EXPECT_EQ(lottery().getScore(), 0);
+        EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 3);
+        step();
+        EXPECT_EQ(saveCount(), saves);
+    }
 
     changeSave(
         R"({"lotteryData": {"neededResNum": "9", "tickets": "99"}, "warehouseData": {"product": {"2001": "5"}}})");
