@@ -126,24 +126,57 @@ TEST_F(LotteryScreens, EachDrawAnswerLiftsTheCoverAndSpendsATicketOnlyForAWin)
     }
 }
 
-TEST_F(LotteryScreens, ADrawThatIsNeverAnsweredHoldsTheWheelBackOnlyForAWhile)
+TEST_F(LotteryScreens, ADrawAnsweredLateIsTheOnlyOneOutAndSpendsOneTicket)
 {
     startLottery(R"({"lotteryData": {"tickets": "5"}})");
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "after closing" : "open");
+        const int tickets = lottery().getTickets();
+        const int draws = m_draws;
+        CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
+        natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": []})");
+        ASSERT_TRUE(play("wait 1.2"));
+        wheel->onSpin();
+        wait(CLotteryRequests::kLostSeconds + 1);
+        // The player may go on, but the draw that is out is the only one until it is answered.
+        EXPECT_FALSE(isCovered());
+        wheel->onSpin();
+        EXPECT_EQ(m_draws, draws + 1);
+        wait(0.5);
+        shot("lottery_wheel_draw_still_out");
+        ASSERT_TRUE(play("expect text _labelMessage \"The prize wheel needs a connection. Please check yours and try "
+                         "again!\" \n tap onConfirm \n wait 0.5"));
+        if (closedFirst)
+            wheel->onClose();
+        natives::doLotterySucceedNative(R"({"awardlevel": 3})");
+        natives::doLotterySucceedNative(R"({"awardlevel": 4})"); // the same answer once more
+        EXPECT_EQ(lottery().getTickets(), tickets - 1);
+        EXPECT_EQ(storedSave().getRecord("lotteryData").getInt("tickets"), tickets - 1);
+        if (!closedFirst) {
+            wait(14);
+            ASSERT_TRUE(play("tap onConfirm \n wait 0.5"));
+            // Level 3 stops at segment 2, and the wheel takes the next spin.
+            EXPECT_NEAR(std::fmod(wheel->getWheel()->getRotation() + 360, 360), 288, 0.01);
+            wheel->onSpin();
+            EXPECT_EQ(m_draws, draws + 2);
+            natives::doLotteryFailedNative({});
+        }
+        clearScreens();
+    }
+}
+
+TEST_F(LotteryScreens, ADrawWhoseTicketIsGoneWhenItIsAnsweredWinsNothing)
+{
+    startLottery(R"({"lotteryData": {"tickets": "1"}})");
     CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
     natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": []})");
+    ASSERT_TRUE(play("wait 1.2"));
     wheel->onSpin();
-    wait(CLotteryRequests::kLostSeconds - 1);
-    wheel->onSpin();
-    EXPECT_EQ(m_draws, 1);
-    wait(2);
-    wheel->onSpin();
-    EXPECT_EQ(m_draws, 2);
-    // Both draws were made on the server, and each costs its ticket.
-    natives::doLotterySucceedNative(R"({"awardlevel": 3})");
-    natives::doLotterySucceedNative(R"({"awardlevel": 4})");
-    natives::doLotterySucceedNative(R"({"awardlevel": 5})");
-    EXPECT_EQ(lottery().getTickets(), 3);
-    EXPECT_FALSE(isCovered());
+    changeSave(R"({"lotteryData": {"tickets": "0"}})");
+    natives::doLotterySucceedNative(R"({"awardlevel": 2})");
+    EXPECT_EQ(lottery().getTickets(), 0);
+    EXPECT_EQ(wheel->getSpinState(), WheelSpin::kIdle);
+    ASSERT_TRUE(play("wait 0.5 \n expect text _labelMessage \"The draw went wrong. You keep your ticket!\""));
 }
 
 TEST_F(LotteryScreens, WithoutTheAwardLevelsTheWheelSaysWhyAndCloses)
@@ -236,21 +269,39 @@ TEST_F(LotteryScreens, AnExchangedAwardPaysOnceOnItsConfirmationWhetherOrNotItsD
     }
 }
 
-TEST_F(LotteryScreens, AnExchangeAnsweredAfterTheNextOneStillPaysItsOwnAward)
+TEST_F(LotteryScreens, AnAwardIsRemovedOnceAtATimeAndEachLateConfirmationPaysItsOwnAwardOnce)
 {
     startLottery({});
-    const int64_t chips = CGameData::data()->getCoins();
-    const int64_t gems = CGameData::data()->getGems();
-    CLotteyInfoLayer::showInfoLayer(kChips)->onExtchange();
-    wait(CLotteryRequests::kLostSeconds + 1);
-    CLotteyInfoLayer::showInfoLayer({.id = 9, .level = 9, .type = AwardType::Gems, .content = "5"})->onExtchange();
-    EXPECT_EQ(m_removals, 2);
-    natives::removeLotteryAwardSucceedNative(R"({"awardid": "9"})");
-    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
-    natives::removeLotteryAwardSucceedNative(R"({"awardid": "7"})");
-    EXPECT_EQ(CGameData::data()->getGems(), gems + 5);
-    EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
-    EXPECT_FALSE(isCovered());
+    const Award gems{.id = 9, .level = 9, .type = AwardType::Gems, .content = "5"};
+    for (const bool closedFirst : {false, true}) {
+        SCOPED_TRACE(closedFirst ? "after closing" : "open");
+        const int64_t chips = CGameData::data()->getCoins();
+        const int64_t gemsHeld = CGameData::data()->getGems();
+        forgetCalls();
+        CLotteyInfoLayer* detail = CLotteyInfoLayer::showInfoLayer(kChips);
+        detail->onExtchange();
+        wait(CLotteryRequests::kLostSeconds + 1);
+        EXPECT_FALSE(isCovered());
+        // Its removal is still out: trying again, or deleting it, sends nothing more; another award may go.
+        detail->onExtchange();
+        detail->onDelete();
+        ASSERT_TRUE(play("wait 0.5 \n tap onConfirm \n wait 0.5"));
+        CLotteyInfoLayer::showInfoLayer(gems)->onExtchange();
+        const std::string uid = CGameConfig::getUID();
+        EXPECT_THAT(calls("removeLotteryAward"), testing::ElementsAre(uid + " 7", uid + " 9"));
+        if (closedFirst)
+            clearScreens();
+        // The server confirms each of them twice, the later one first.
+        for (const char* confirmation :
+             {R"({"awardid": "9"})", R"({"awardid": "9"})", R"({"awardid": "7"})", R"({"awardid": "7"})"})
+            natives::removeLotteryAwardSucceedNative(confirmation);
+        EXPECT_EQ(CGameData::data()->getGems(), gemsHeld + 5);
+        EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+        EXPECT_EQ(storedSave().getInt64("coins"), chips + 50000);
+        EXPECT_EQ(storedPendingExchanges(), 0);
+        EXPECT_FALSE(isCovered());
+        clearScreens();
+    }
 }
 
 TEST_F(LotteryScreens, ADeleteRemovesWithoutPayingUnlessAnExchangeWasTried)
@@ -402,11 +453,20 @@ TEST_F(LotteryScreens, TheTicketScreenOffersWhatTheWarehouseAndTheTicketsAllow)
     EXPECT_EQ(screen->getStepper()->getValue(), 3);
     EXPECT_TRUE(screen->getContributeButton()->isEnabled());
 
-    // A save that arrives meanwhile empties the warehouse: the hand-in takes nothing.
-    changeSave(R"({"warehouseData": {"product": {"2001": "0"}}})");
-    screen->onContribute();
-    EXPECT_EQ(lottery().getScore(), 0);
-    EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 3);
+    // A save that arrives meanwhile leaves fewer units than the stepper's: the hand-in takes nothing at all.
+    for (const int held : {2, 0}) {
+        SCOPED_TRACE(held);
+        changeSave(fmt::format(R"({{"warehouseData": {{"product": {{"2001": "{}"}}}}}})", held));
+        ASSERT_GT(screen->getStepper()->getValue(), held);
+        const int saves = saveCount();
+        screen->onContribute();
+        shot(fmt::format("lottery_ticket_hand_in_with_{}_held", held));
+        EXPECT_EQ(CWarehouseSystem::config()->getResNumWithFID(2001), held);
+        EXPECT_EQ(lottery().getScore(), 0);
+        EXPECT_EQ(save().getRecord("lotteryData").getInt("neededResNum"), 3);
+        step();
+        EXPECT_EQ(saveCount(), saves);
+    }
 
     changeSave(
         R"({"lotteryData": {"neededResNum": "9", "tickets": "99"}, "warehouseData": {"product": {"2001": "5"}}})");

@@ -150,7 +150,9 @@ void CLotteryGameLayer::onSpin()
         return;
     }
     if (SNSFunction_sessionIsOpen()) {
-        requests.requestDraw(uid, SNSFunction_getFacebookUid());
+        // A draw given up as lost still has no answer, and is the only one: the player hears why nothing turns.
+        if (!requests.requestDraw(uid, SNSFunction_getFacebookUid()))
+            showNetworkAlert(false);
         return;
     }
     CGameAlert* alert = CGameAlert::create();

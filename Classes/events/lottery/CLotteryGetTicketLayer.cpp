@@ -151,10 +151,12 @@ void CLotteryGetTicketLayer::onContribute()
     if (m_closing)
         return;
     const int fid = m_selectedFID;
-    // The stepper may be out of date: a save or another screen can have changed the warehouse or the tickets.
-    const int units = std::min({static_cast<int>(m_stepper->getValue()), lottery().getNeededResNumForScore(fid),
-                                CWarehouseSystem::config()->getResNumWithFID(fid)});
-    if (fid > 0 && units > 0 && CWarehouseSystem::config()->delectResWithFID(fid, units, true))
+    // The stepper may be out of date: a save or another screen can have changed the warehouse or the tickets. A
+    // warehouse that no longer holds what it shows hands in nothing; tickets that came meanwhile only take fewer.
+    const int shown = static_cast<int>(m_stepper->getValue());
+    const int units = std::min(shown, lottery().getNeededResNumForScore(fid));
+    if (fid > 0 && units > 0 && CWarehouseSystem::config()->hasResWithFID(fid, shown) &&
+        CWarehouseSystem::config()->delectResWithFID(fid, units, true))
         lottery().addResForScore(fid, units);
     m_selectedFID = lottery().getNeededResForTicket();
     updateLayer();

@@ -99,7 +99,8 @@ bool CLotteryRequests::requestAwardLevels()
 
 bool CLotteryRequests::requestDraw(std::string_view userId, std::string_view facebookUid)
 {
-    if (isWaiting(kDraw))
+    // Even one given up: each draw that the server makes is paid with the one ticket that its answer spends.
+    if (m_unanswered[kDraw] > 0)
         return false;
     begin(kDraw);
     ServerProxy_doLottery(userId, facebookUid);
@@ -124,7 +125,8 @@ bool CLotteryRequests::requestAwards(std::string_view userId)
 
 bool CLotteryRequests::requestRemoval(std::string_view userId, const Award& award, bool exchange)
 {
-    if (isWaiting(kRemoval))
+    // Even after it was given up, an award's removal is the only one: two confirmations would pay it twice.
+    if (isWaiting(kRemoval) || isRemovalUnderWay(award.id))
         return false;
     m_removals.push_back({award, exchange});
     if (exchange && (award.type == AwardType::Chips || award.type == AwardType::Gems)) {
@@ -169,7 +171,11 @@ void CLotteryRequests::onDrawAnswer(const Value& answer)
         tell([](Listener& listener) { listener.onDrawRefused(); });
         return;
     }
-    CLotterySystem::config()->changeTickets(-1);
+    // A save that arrived meanwhile may have taken the ticket: a draw that spends none wins nothing.
+    if (!CLotterySystem::config()->changeTickets(-1)) {
+        tell([](Listener& listener) { listener.onDrawRefused(); });
+        return;
+    }
     CGameData::saveGameData();
     tell([&](Listener& listener) { listener.onDrawn(level); });
 }
@@ -185,14 +191,19 @@ void CLotteryRequests::onAwardsAnswer(const Value& answer)
 
 void CLotteryRequests::onRemovalAnswer(const Value& answer)
 {
-    if (!end(kRemoval))
-        return;
     const std::optional<int64_t> removed = readRemovedAwardId(answer);
-    // An answer that names no award asked for is taken for the oldest request, and pays nothing.
     auto asked = std::ranges::find_if(m_removals,
                                       [&](const Removal& removal) { return removed && removal.award.id == *removed; });
     const bool matched = asked != m_removals.end();
-    if (!matched)
+    // A confirmation that comes again answers no other request.
+    if (!matched && removed && std::ranges::find(m_confirmedRemovals, *removed) != m_confirmedRemovals.end())
+        return;
+    if (!end(kRemoval))
+        return;
+    // An answer that names no award asked for is taken for the oldest request, and pays nothing.
+    if (matched)
+        m_confirmedRemovals.push_back(*removed);
+    else
         asked = m_removals.begin();
     AwardType paid = AwardType::Unknown;
     if (matched && asked->exchange) {

@@ -8,8 +8,8 @@
 /// whether or not the screen that asked is still open. The host's busy indicator is up while a request other than a
 /// picture's download waits, and comes down with its answer, whatever that answer holds. A won draw spends its ticket
 /// and an exchanged award pays, each once, on the answer itself; the open screens are told afterwards. A request that
-/// has had no answer for `kLostSeconds` no longer holds back another of its kind, and its answer still counts if it
-/// comes.
+/// has had no answer for `kLostSeconds` no longer holds up the busy indicator, nor another of its kind, and its answer
+/// still counts if it comes; but a draw, or the removal of an award, stays the only one of its kind until answered.
 class CLotteryRequests {
 public:
     enum Request { kLevels, kDraw, kAwards, kRemoval, kPicture, kRequestCount };
@@ -42,8 +42,8 @@ public:
     bool isWaiting(Request request) const;
     bool isBusy() const;
 
-    /// Each answers false, and sends nothing, while a request of its kind waits. The award levels and the list are
-    /// still answered to every listener then.
+    /// Each answers false, and sends nothing, while a request of its kind waits, or a draw or a removal of the same
+    /// award is unanswered. The award levels and the list are still answered to every listener then.
     bool requestAwardLevels();
     bool requestDraw(std::string_view userId, std::string_view facebookUid);
     bool requestAwards(std::string_view userId);
@@ -91,4 +91,6 @@ private:
     std::string m_awardsUser;
     /// Oldest first.
     std::vector<Removal> m_removals;
+    /// The awards whose removal an answer has confirmed.
+    std::vector<int64_t> m_confirmedRemovals;
 };
