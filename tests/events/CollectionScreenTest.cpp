@@ -76,6 +76,20 @@ TEST_F(CollectionScreen, TheStepperOffersWhatStillCountsUpToWhatTheWarehouseHold
     }
 }
 
+TEST_F(CollectionScreen, RewardMarkersShowPlainAmountsAndFarmCoinsInThousands)
+{
+    openWithBread(0, 0);
+    std::vector<std::string> amounts;
+    for (const auto& marker : screen->getRewardNodes()) {
+        amounts.push_back(marker->getLabel()->getText());
+        EXPECT_LE(marker->getLabel()->getBoundingBox().size.width, marker->getBubble()->getContentSize().width);
+    }
+    EXPECT_THAT(amounts, testing::ElementsAre("15", "100000", "10", "300000"));
+    const Ref<CActivityCollectionRewardNode> coins =
+        CActivityCollectionRewardNode::create({.type = kResTypeFarmCoins, .amount = 25'500});
+    EXPECT_EQ(coins->getLabel()->getText(), "25K");
+}
+
 TEST_F(CollectionScreen, HandingInPaysEveryThresholdPassedOnceAndKeepsItOverARestart)
 {
     openWithBread(900, 100);

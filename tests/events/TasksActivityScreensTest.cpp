@@ -227,6 +227,18 @@ TEST_F(TasksActivityScreens, CardsFillOnlyTheirOwnPlaceholdersAndShowATaskWithou
     EXPECT_TRUE(play("expect text CTasksActivityNode/m_labelProgress 100% \n expect shown m_spriteCompleted"));
 }
 
+TEST_F(TasksActivityScreens, EachCardShowsTheProgressItsDifficultyAddsAsABareNumber)
+{
+    enterWithTaskDone(R"({"taskArray": [
+        {"type": "2", "difficulty": "1", "completeNeededValue": "30", "completedValue": "3", "rewardedCoins": "60"},
+        {"type": "2", "difficulty": "2", "completeNeededValue": "40", "completedValue": "3", "rewardedCoins": "60"},
+        {"type": "3", "difficulty": "3", "completeNeededValue": "6", "completedValue": "6", "rewardedCoins": "500"}]})");
+    CTasksActivityLayer* screen = openScreen();
+    ASSERT_THAT(screen->getTaskNodes(), SizeIs(3));
+    for (auto [card, added] : {std::pair{0, "100"}, {1, "150"}, {2, "200"}})
+        EXPECT_THAT(drive::textsOf(*screen->getTaskNodes()[card]), Contains(added)) << "card " << card;
+}
+
 TEST_F(TasksActivityScreens, TheEndOfARepairedTrailerIsToldOnceWithThanks)
 {
     expectTheEndTold("10000", "The trailer has been returned to Peter and he gives us his thanks");

@@ -52,16 +52,18 @@ TEST_F(ShopScreens, TheDiscountedShopSellsItsOwnPacksUntilItLeadsToTheWholeStore
 TEST_F(ShopScreens, PacksShowTheHostsAmountsAndADoubleTapBuysOnce)
 {
     CGameConfig::showIapLayerWithType(kIapShopChips, nullptr);
-    // The sandbox's $50 pack: 125,000 hundreds of chips, of which 150% are the bonus.
-    ASSERT_TRUE(play("wait 1.5 \n expect text m_labelTotal1 12,500,000 \n expect text m_labelNum1 5,000,000 \n"
-                     "expect text m_labelFree1 150% \n expect gone m_labelNum5"));
+    // The sandbox's $50 pack: 125,000 hundreds of chips, of which 150% are the bonus; its $2 pack says it has none.
+    ASSERT_TRUE(
+        play("wait 1.5 \n expect text m_labelTotal1 12,500,000 \n expect text m_labelNum1 5,000,000 \n"
+             "expect text m_labelFree1 150% \n expect text m_labelNum5 200,000 \n expect text m_labelFree5 0%"));
     shot("shop_chips");
     tapTwiceInOneFrame("onSelectBuy@1");
     EXPECT_THAT(m_bought, ElementsAre("coin50"));
     ASSERT_TRUE(play("wait 1 \n tap onSelectBuy@1"));
     EXPECT_THAT(m_bought, ElementsAre("coin50", "coin50")) << "a later tap is another purchase";
 
-    ASSERT_TRUE(play("tap onSelectGems \n wait 1.5 \n expect text m_labelTotal0 750 \n tap onSelectBuy@0"));
+    ASSERT_TRUE(play("tap onSelectGems \n wait 1.5 \n expect text m_labelTotal0 750 \n expect text m_labelNum5 10 \n "
+                     "expect text m_labelFree5 0% \n tap onSelectBuy@0"));
     shot("shop_gems");
     EXPECT_THAT(m_bought, ElementsAre("coin50", "coin50", "gem100"));
     EXPECT_EQ(chips() + gems(), 0) << "the host credits packs";

@@ -73,7 +73,7 @@ bool CActivityCollectionRewardNode::initWithReward(const Reward& reward)
     m_bubble->addChild(icon);
 
     const std::string amount =
-        m_resType == kResTypeFarmCoins ? fmt::format("{}K", m_resNum / 1000) : GameUtils::getFormatWithValue(m_resNum);
+        m_resType == kResTypeFarmCoins ? fmt::format("{}K", m_resNum / 1000) : std::to_string(m_resNum);
     m_label = Label::create(amount, "Arial-BoldMT", CGameConfig::autoLength(24));
     m_label->setOutline({0, 0, 0}, CGameConfig::autoLength(2));
     // Under the icon, inside the bubble above its tail; large amounts shrink to stay inside.

@@ -105,7 +105,7 @@ void CTasksActivityNode::refreshNode()
     m_btnCollect->setEnabled(complete);
 
     m_labelDesc->setText(descriptionOf(m_task));
-    m_labelRewardProgress->setText(fmt::format("+{}", tasks().getAddedProgressForDifficulty(difficulty)));
+    m_labelRewardProgress->setText(std::to_string(tasks().getAddedProgressForDifficulty(difficulty)));
     m_labelRewardCoins->setText(GameUtils::getFormatWithValue(m_task.getRewardedCoins()));
 
     const int percent = percentDoneOf(m_task);

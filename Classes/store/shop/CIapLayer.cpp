@@ -181,9 +181,6 @@ void CIapLayer::setValueWithType(int slot, const IapPackRecord& pack)
         SNSFunction_getIAPItemLocalPrice(SNSFunction_getIAPItemID(pack.price, getIapTypeWithShopType(m_shopType)));
     m_labelPrice[slot]->setText(price.empty() ? "NULL" : price);
     m_btnBuy[slot]->setEnabled(pack.isForSale);
-    // A pack without a bonus has nothing to boast of.
-    m_labelFree[slot]->getParent()->setVisible(pack.bonusPercent > 0);
-    m_labelNum[slot]->setVisible(pack.bonusPercent > 0);
 }
 
 const IapPackRecord* CIapLayer::selectedPack() const
