@@ -79,6 +79,7 @@ constexpr int kLoginPromptLevel = 6;
 constexpr int kTownPriceInNotice = train_station::kPrice;
 
 const char* const kChipsSound = "Freecoins.mp3";
+const char* const kUpdateBonusTipTimer = "updateBonusTip";
 } // namespace
 
 CLobbyLayer::CLobbyLayer()
@@ -569,6 +570,29 @@ bool CLobbyLayer::checkForLoginDialog()
     return true;
 }
 
+/// Answers whether the notice of the update's bonus is shown, or is due and waits to be.
+bool CLobbyLayer::showUpdateBonusTip()
+{
+    const auto cloudMayAsk = [] {
+        const UserDocumentManager* cloud = UserDocumentManager::getInstance();
+        return cloud->isSyncing() || cloud->isAwaitingAnswer();
+    };
+    CUpdateBonusSystem* bonus = CUpdateBonusSystem::config();
+    if (!cloudMayAsk())
+        return bonus->showUpdateBonusTipIfNeeded();
+    if (!bonus->isUpdateBonusTipDue())
+        return false;
+    // The host shows one alert at a time and the answer goes to the latest: shown now, the notice would take the place
+    // of the cloud save's question. It comes once the cloud save has asked and been answered.
+    schedule(kUpdateBonusTipTimer, Timing(), [this, cloudMayAsk](float) {
+        if (cloudMayAsk())
+            return;
+        unschedule(kUpdateBonusTipTimer);
+        CUpdateBonusSystem::config()->showUpdateBonusTipIfNeeded();
+    });
+    return true;
+}
+
 void CLobbyLayer::checkForShowDialog()
 {
     const CGameData* data = CGameData::data();
@@ -582,9 +606,7 @@ void CLobbyLayer::checkForShowDialog()
         } else {
             shown = checkForLoginDialog();
         }
-        // The host shows one alert at a time: the notice waits for a lobby where no sync may be asking the player.
-        const bool syncing = UserDocumentManager::getInstance()->isSyncing();
-        if ((!syncing && CUpdateBonusSystem::config()->showUpdateBonusTipIfNeeded()) || shown)
+        if (showUpdateBonusTip() || shown)
             return;
         if (CIapActivitySystem::config()->canAutoPopup()) {
             CIapActivityLayer::create()->show(this);

@@ -69,6 +69,7 @@ private:
     void onEnterDidFinish();
     void checkForShowDialog();
     bool checkForLoginDialog();
+    bool showUpdateBonusTip();
     void flyChips();
 
     void refreshActivityState();

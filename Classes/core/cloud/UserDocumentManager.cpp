@@ -177,11 +177,13 @@ void UserDocumentManager::showMessageBox(std::string_view title, std::string_vie
                                          std::string_view button2, bool withTextField, AlertCallback callback)
 {
     m_alertCallback = std::move(callback);
+    m_awaitingAnswer = true;
     SNSFunction_showAlert(message, title, button1, button2, withTextField);
 }
 
 void UserDocumentManager::onAlertAnswered(int button, std::string_view text)
 {
+    m_awaitingAnswer = false;
     // Called through a copy: it may show the next alert, which replaces it.
     if (const AlertCallback callback = m_alertCallback)
         callback(button, text);

@@ -53,6 +53,8 @@ public:
     void showMessageBox(std::string_view title, std::string_view message, std::string_view button1,
                         std::string_view button2, bool withTextField, AlertCallback callback);
     void onAlertAnswered(int button, std::string_view text);
+    /// From `showMessageBox` to the host's answer. Another alert in the meantime would take this one's place.
+    bool isAwaitingAnswer() const { return m_awaitingAnswer; }
     void showInvalidateTokenTip(AnswerCallback callback);
     void showReplaceLocalDocumentMessageBox(std::string_view value, ReplaceMode mode, AlertCallback callback);
     void showLoginDialog(const AnswerCallback& /*callback*/) {}
@@ -113,5 +115,6 @@ private:
     bool m_configured = false;
     bool m_syncing = false;
     bool m_binding = false;
+    bool m_awaitingAnswer = false;
     bool _hasCallBeginSync = false;
 };

@@ -42,7 +42,7 @@ int CUpdateBonusSystem::getGemsForUpdateBonus() const { return kBonusGems; }
 
 bool CUpdateBonusSystem::showUpdateBonusTipIfNeeded()
 {
-    if (m_hasShownTip || !canGetUpdateBonus())
+    if (!isUpdateBonusTipDue())
         return false;
     // Not straight to the host, whose answer would go to whoever showed the previous alert.
     UserDocumentManager::getInstance()->showMessageBox(

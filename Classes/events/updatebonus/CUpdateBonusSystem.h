@@ -14,6 +14,8 @@ public:
     bool canGetUpdateBonus() const;
     int getGemsForUpdateBonus() const;
 
+    /// Whether `showUpdateBonusTipIfNeeded` would show the notice now.
+    bool isUpdateBonusTipDue() const { return !m_hasShownTip && canGetUpdateBonus(); }
     /// Tells the player of a waiting bonus, once a run. Answers whether it did.
     bool showUpdateBonusTipIfNeeded();
 

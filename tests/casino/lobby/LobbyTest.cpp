@@ -4,11 +4,14 @@
 #include "core/CGameConfig.h"
 #include "core/CGameData.h"
 #include "core/bridge/SNSGameHelper.h"
+#include "desktop/CloudValue.h"
+#include "engine/base/Json.h"
 #include "engine/widgets/MenuItem.h"
 #include "engine/widgets/ScrollView.h"
 #include "farm/buildings/CFarmBuildSystem.h"
 #include "tests/support/engine/Stage.h"
 #include "tests/support/game/PlayTest.h"
+#include "tests/support/game/StandInSaveServer.h"
 #include "tools/drive/Targets.h"
 #include "ui/dialogs/CResDialogLayer.h"
 
@@ -45,6 +48,43 @@ protected:
         ASSERT_TRUE(play("wait 1 \n answer 1 \n tap onClollectReward \n await gone CDailyLoginLayer \n wait 0.5"));
         ASSERT_NE(CLobbyLayer::getInstance(), nullptr);
     }
+
+    std::string alertText()
+    {
+        const desktop::Alert* alert = session().alert();
+        return alert ? alert->title + "|" + alert->message : "";
+    }
+
+    /// Enters the lobby with the update's bonus due, the gift of the day taken and a timed offer that may pop up by
+    /// itself, while the cloud save, whose next answer is `answer` for `path`, puts a question to the player.
+    void enterLobbyWhileTheCloudAsks(std::string_view path, std::string body)
+    {
+        answer(SNSGameHelper_getIapActivityData, [] {
+            return R"({"3": {"FID": "3", "IapRange": "{0, 500}", "LevelRange": "{1,99}",
+                      "StartTime": "2027-03-01 00:00:00", "EndTime": "2027-04-01 00:00:00", "RewardType": "2",
+                      "RewardCount": "30", "CurrentCost": "7.99"}})";
+        });
+        setConfig("kSaveServerURL", m_saveServer.address());
+        m_saveServer.interceptOnce(path, [body = std::move(body)] { return StandInSaveServer::Answer{body}; });
+        startGameWithoutTutorial(R"({"level": "5", "dailyLoginData": {"isClollectedReward": "1"}})");
+        ASSERT_TRUE(play("wait 2"));
+        ASSERT_NE(CLobbyLayer::getInstance(), nullptr);
+    }
+
+    /// The notice comes once the cloud's question is answered, and no popup of the lobby follows it.
+    void expectTheNoticeAfterTheAnswer(int button)
+    {
+        EXPECT_EQ(shown("CIapActivityLayer"), nullptr) << "the offer came in the notice's place";
+        ASSERT_TRUE(session().answerAlert(button));
+        ASSERT_TRUE(play("wait 1.5"));
+        EXPECT_THAT(alertText(), testing::StartsWith("Notice|You’ve received some bonus gems."));
+        ASSERT_TRUE(session().answerAlert(1));
+        ASSERT_TRUE(play("wait 1.5"));
+        EXPECT_EQ(alertText(), "") << "the notice shows once";
+        EXPECT_EQ(shown("CIapActivityLayer"), nullptr);
+    }
+
+    StandInSaveServer m_saveServer;
 
     CRoomLayer* addRoom(int fid)
     {
@@ -230,6 +270,28 @@ TEST_F(Lobby, ASaveArrivingWhileTheLobbyIsOpenLeavesItWorking)
     EXPECT_EQ(data()->getFarmCoins(), 1000) << "the building was started already";
     CGameConfig::updateCoins(false);
     EXPECT_THAT(drive::textsOf(*CGameConfig::getMainMenu()), testing::Contains("777,777"));
+}
+
+TEST_F(Lobby, TheUpdateNoticeWaitsForTheCloudToLoadANewerSave)
+{
+    // The server's copy is the player's own save, played on to level 40 on another device.
+    Record saved = engine::json::parse(session().liveSave());
+    ASSERT_TRUE(saved);
+    saved.setString("level", "40");
+    Record envelope = Record::create();
+    envelope.setRecord("extInfo", Record::create());
+    envelope.setString("gameData", engine::json::print(saved.dictionary()));
+    const std::string value = desktop::cloudValue::wrap(envelope);
+    enterLobbyWhileTheCloudAsks("data/sync", fmt::format(R"({{"ret": "", "cas": 99, "val": "{}"}})", value));
+    ASSERT_THAT(alertText(), testing::StartsWith("Load Progress!|"));
+    expectTheNoticeAfterTheAnswer(1);
+}
+
+TEST_F(Lobby, TheUpdateNoticeWaitsForTheCloudToAskForALogin)
+{
+    enterLobbyWhileTheCloudAsks("auth/login", R"({"ret": "INVALID_TOKEN"})");
+    ASSERT_THAT(alertText(), testing::HasSubstr("Invalid user token."));
+    expectTheNoticeAfterTheAnswer(2);
 }
 
 TEST_F(Lobby, ATimedOfferThatShowsCanBeTapped)
