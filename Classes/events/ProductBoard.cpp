@@ -2,6 +2,7 @@
 
 #include "core/CGameConfig.h"
 #include "engine/actions/Actions.h"
+#include "engine/input/TouchListener.h"
 #include "events/collection/CFarmActivitySystem.h"
 #include "farm/products/CFarmMachineBar.h"
 #include "ui/popups/ScaleInLayer.h"
@@ -39,7 +40,34 @@ void ProductBoard::openEventBar(Vec2 boxButton)
     bar->setPosition(boxButton + Vec2{CGameConfig::autoLength(-110), CGameConfig::autoLength(310)});
     m_spriteContainer->addChild(bar, kTopZ);
     bar->keepInWindow(CGameConfig::autoLength(24));
+    hearCellsBeforeTheBox(*bar);
     m_picker.open(*bar);
+}
+
+void ProductBoard::hearCellsBeforeTheBox(CFarmMachineBar& bar)
+{
+    // On a short window the bar lies over the box button, whose menu would hear a touch on a cell before the board.
+    TouchListener* listener = TouchListener::create();
+    const Weak<ProductBoard> board = this;
+    const Weak<CFarmMachineBar> cells = &bar;
+    listener->onBegan = [board, cells](const Touch& touch) {
+        ProductBoard* self = board.get();
+        const CFarmMachineBar* over = cells.get();
+        return self && over && over->isCollisionItemCell(touch.location) && self->onTouchBegan(touch);
+    };
+    listener->onMoved = [board](const Touch& touch) {
+        if (ProductBoard* self = board.get())
+            self->onTouchMoved(touch);
+    };
+    listener->onEnded = [board](const Touch& touch) {
+        if (ProductBoard* self = board.get())
+            self->onTouchEnded(touch);
+    };
+    listener->onCancelled = [board](const Touch& touch) {
+        if (ProductBoard* self = board.get())
+            self->onTouchCancelled(touch);
+    };
+    bar.addTouchListener(listener);
 }
 
 void ProductBoard::hideTips()

@@ -28,6 +28,8 @@ protected:
     /// Opens the bar of the running collection event's goods above the box button at `boxButton` in the container,
     /// kept inside the window; not while a bar is open or the board closes.
     void openEventBar(engine::Vec2 boxButton);
+    /// Lets a touch on a cell of `bar` reach the board before the buttons under the bar.
+    void hearCellsBeforeTheBox(CFarmMachineBar& bar);
     /// Hides the tips of the box and of the cell under the finger.
     void hideTips();
     /// Closes the bar, hides the board and fades its shade out, then takes the board away. Only the first call counts.

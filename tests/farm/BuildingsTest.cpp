@@ -57,6 +57,28 @@ TEST_F(Buildings, OpeningATownBuildingBringsItsCustomerButTheLobbysSetterDoesNot
     EXPECT_EQ(saveCount(), 0);
 }
 
+TEST_F(Buildings, OnlyARealBuildingTakesAStatus)
+{
+    // A save may still hold an entry made for a number that is no building: it loads, and stays as it was.
+    startRules(R"({"farmBuildData": {"9999": {"buildingStatus": "1", "buildTime": "5", "isNeedPlayLevelup": "0"}}})");
+    struct Case {
+        int fid;
+        bool takes;
+    };
+    // 1 is the farmhouse, which is no building; 500 has no row at all.
+    for (const auto [fid, takes] : {Case{kCoop, true}, {-1, false}, {1, false}, {500, false}, {9999, false}}) {
+        SCOPED_TRACE(fid);
+        forgetCalls();
+        EXPECT_EQ(buildings().setFarmBuildingStatusWithFarmBuildingFID(fid, kBuildingStatusBuilt), takes);
+        EXPECT_EQ(saveCount(), takes ? 1 : 0);
+        EXPECT_EQ(buildings().getBuildingStatusWithFarmBuildingFID(fid),
+                  takes ? kBuildingStatusBuilt : kBuildingStatusNone);
+        if (fid != 9999)
+            EXPECT_EQ(save().getRecord("farmBuildData").has(fid), takes);
+    }
+    EXPECT_EQ(save().getRecord("farmBuildData").getRecord(9999).getInt("buildingStatus"), 1);
+}
+
 TEST_F(Buildings, DownloadedArtIsLookedForUnderTheNameOfItsStar)
 {
     answer(SNSGameHelper_isDownloadFileExists,

@@ -303,7 +303,7 @@ void CActivityCollectionLayer::onClickBox()
                              container->getAnchorPoint().y * container->getContentSize().height};
     const Size window = director().getWindowSize();
     const float margin = CGameConfig::autoLength(8);
-    place.y = std::min(place.y, window.height - margin - bar->getOverhang() * scale - corner.y);
+    place.y = std::min(place.y, window.height - margin - corner.y);
     // Nor does it cover the box, whose button would take the touches meant for the cells.
     const float boxLeft = m_btnBox->getBoundingBox().left();
     place.x = std::min(place.x, boxLeft - margin - (1 - anchor.x) * size.width);

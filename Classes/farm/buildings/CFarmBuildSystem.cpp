@@ -90,7 +90,9 @@ bool CFarmBuildSystem::checkOpenLevelConditionWithFarmBuildingFID(int fid) const
 
 Record CFarmBuildSystem::getFarmBuildingSavedDataWithFarmBuildingFID(int fid)
 {
-    if (fid == kNoBuilding)
+    // Any other number would leave an entry in the save that no building reads.
+    const int category = getFarmObjectBasedData(fid).getInt("Category");
+    if (category != kFarmCategorySlotMachine && category != kFarmCategoryMachine)
         return {};
     Record entry = m_save.ensureRecord(fid);
     entry.setDefault("buildingStatus",

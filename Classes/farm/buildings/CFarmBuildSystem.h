@@ -39,7 +39,8 @@ public:
     std::string getFarmBuildingNameWithFarmBuildingFID(int fid) const;
     bool checkOpenLevelConditionWithFarmBuildingFID(int fid) const;
 
-    /// The building's entry in the save, which the first question about it creates.
+    /// The building's entry in the save, which the first question about it creates; none for a number that is no
+    /// slot-machine building or processing machine.
     Record getFarmBuildingSavedDataWithFarmBuildingFID(int fid);
     Record getFarmBuildingSavedDataWithSlotMachineFID(int slotFID);
 

@@ -168,16 +168,19 @@ CFarmMachineBar::CFarmMachineBar(const std::vector<Record>& products, int kind)
     }
 
     const Size last = background->getContentSize();
-    const float y0 = background->getPosition().y - CGameConfig::autoLength(48.5f);
+    const float rowStep = 0.32f * last.height;
+    // The column of cells stands in the middle of the wood, so that the top row does not rise above it.
+    const int rows = std::min(n, kCellsPerColumn);
+    const float y0 = background->getBoundingBox().top() -
+                     (background->getBoundingBox().size.height - rowStep * static_cast<float>(rows - 1)) / 2;
     for (int i = 0; i < n; ++i) {
         if (!products[i])
             continue;
         const Vec2 place{static_cast<float>(i / kCellsPerColumn) * -last.width,
-                         y0 - 0.32f * last.height * static_cast<float>(i % kCellsPerColumn)};
+                         y0 - rowStep * static_cast<float>(i % kCellsPerColumn)};
         Sprite* cellBackground = Sprite::create("cellbg_big.png");
         cellBackground->setPosition(place);
         addChild(cellBackground);
-        m_overhang = std::max(m_overhang, cellBackground->getBoundingBox().top());
 
         CFarmMachineItemCell* cell = CFarmMachineItemCell::create(kind, products[i]);
         cell->setPosition(place);

@@ -66,16 +66,12 @@ public:
     void setDoubleArrowIsShow(bool show);
     void resetAllItemCells();
 
-    /// How far the top row of cells rises above the bar's top edge, in the bar's own units.
-    float getOverhang() const { return m_overhang; }
-
     /// Moves the bar, already placed in its parent, by as little as needed to keep it `margin` inside the window.
     void keepInWindow(float margin);
 
 private:
     engine::Size m_size;
     engine::Vec2 m_anchor;
-    float m_overhang = 0;
     std::vector<engine::Ref<CFarmMachineItemCell>> m_cells;
     engine::Ref<engine::Sprite> m_doubleArrow;
 };

@@ -43,10 +43,11 @@ int placeInApplyOrder(NEPropertyType code) { return code == kImage ? -2 : code =
 
 int NEAnimData::getInt(const NEFrame& frame, size_t which) { return engine::saturate<int>(frame.values[which]); }
 
+uint8_t NEAnimData::getByte(const NEFrame& frame, size_t which) { return static_cast<uint8_t>(getInt(frame, which)); }
+
 engine::Color NEAnimData::getColor(const NEFrame& frame)
 {
-    const auto channel = [&](size_t which) { return static_cast<uint8_t>(getInt(frame, which)); };
-    return {channel(0), channel(1), channel(2)};
+    return {getByte(frame, 0), getByte(frame, 1), getByte(frame, 2)};
 }
 
 const NEFrame& NEAnimData::getDefaultFrame(NEPropertyType code) { return kDefaultFrames[code]; }

@@ -38,6 +38,8 @@ public:
     static float getFloat(const NEFrame& frame) { return frame.values[0]; }
     static bool getBool(const NEFrame& frame) { return frame.values[0] != 0; }
     static int getInt(const NEFrame& frame, size_t which = 0);
+    /// The value as a whole number, wrapped to a byte as colour and opacity take it: 300 is 44, -1 is 255.
+    static uint8_t getByte(const NEFrame& frame, size_t which = 0);
     static engine::Color getColor(const NEFrame& frame);
 
     static const NEFrame& getDefaultFrame(NEPropertyType code);

@@ -27,13 +27,12 @@ NEFrame parseChange(XmlElement element)
 {
     NEFrame frame{.changeType = NEEaseType{getIntegerFromXML(element, "changeType")},
                   .changeClass = NEEaseClass{getIntegerFromXML(element, "changeClass")}};
-    // The values are separated by '|'; empty ones are skipped.
-    const std::string_view numbers = element.get("data");
-    size_t count = 0;
-    for (size_t start = numbers.find_first_not_of('|'); start != numbers.npos && count < frame.values.size();) {
-        const size_t end = std::min(numbers.find('|', start), numbers.size());
-        frame.values[count++] = static_cast<float>(parseDouble(numbers.substr(start, end - start)));
-        start = numbers.find_first_not_of('|', end);
+    // The values are separated by '|'; an empty one still takes its place, as 0.
+    std::string_view numbers = element.get("data");
+    for (size_t count = 0; !numbers.empty() && count < frame.values.size(); ++count) {
+        const size_t end = std::min(numbers.find('|'), numbers.size());
+        frame.values[count] = static_cast<float>(parseDouble(numbers.substr(0, end)));
+        numbers.remove_prefix(std::min(end + 1, numbers.size()));
     }
     return frame;
 }

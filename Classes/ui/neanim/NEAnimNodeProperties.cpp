@@ -63,7 +63,7 @@ void NEAnimNode::setNodeProperty(const NEFrame& keyframe, NEPropertyType code, N
     case kSkew: return node->setSkew(pair);
     case kRotation: return node->setRotation(pair.x, pair.y);
     case kColor: return node->setColor(NEAnimData::getColor(keyframe));
-    case kOpacity: return node->setOpacity(saturate<uint8_t>(NEAnimData::getFloat(keyframe)));
+    case kOpacity: return node->setOpacity(NEAnimData::getByte(keyframe));
     case kAnchor: return node->setAnchorPoint(pair);
     case kVisible: return node->setVisible(NEAnimData::getBool(keyframe));
     case kImage: return applyImage(keyframe, *node);

@@ -1,5 +1,6 @@
 #include "core/CGameConfig.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "farm/products/CFarmMachineBar.h"
 #include "farm/products/CProductNode.h"
 #include "farm/warehouse/CWarehouseSystem.h"
@@ -189,6 +190,35 @@ TEST_F(ProductCells, ABarGrowsWithItsProducts)
             const auto& cells = bar->getItemCells();
             EXPECT_EQ(cells[3]->getPosition().x, -full.width) << "the fourth heads a second column";
             EXPECT_EQ(cells[3]->getPosition().y, cells[0]->getPosition().y);
+        }
+    }
+}
+
+TEST_F(ProductCells, EveryCellSitsInsideTheWoodOfItsColumn)
+{
+    for (const int kind : {kFarmItemCellMachine, kFarmItemCellEvent}) {
+        for (const int products : {1, 2, 3, 4, 6}) {
+            SCOPED_TRACE(fmt::format("kind {}, {} products", kind, products));
+            std::vector<int> fids;
+            for (int i = 1; i <= products; ++i)
+                fids.push_back(i);
+            Ref<CFarmMachineBar> bar = CFarmMachineBar::create(fids, kind);
+            std::vector<Rect> wood;
+            std::vector<Rect> cells;
+            for (const auto& child : bar->getChildren()) {
+                if (dynamic_cast<const NineSliceSprite*>(child.get()))
+                    wood.push_back(child->getBoundingBox());
+                else if (dynamic_cast<const Sprite*>(child.get()))
+                    cells.push_back(child->getBoundingBox());
+            }
+            ASSERT_EQ(cells.size(), static_cast<size_t>(products));
+            for (const Rect& cell : cells)
+                EXPECT_TRUE(std::ranges::any_of(
+                    wood,
+                    [&](const Rect& back) {
+                        return back.contains(cell.origin) && back.contains({cell.right(), cell.top()});
+                    }))
+                    << cell.left() << "," << cell.bottom() << " to " << cell.right() << "," << cell.top();
         }
     }
 }

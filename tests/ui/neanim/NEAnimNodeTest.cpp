@@ -103,6 +103,27 @@ TEST_F(Animation, FollowsEachCurveBetweenTwoKeys)
     }
 }
 
+TEST_F(Animation, AnEmptyValueCountsAsNoughtAndColourAndOpacityWrapToAByte)
+{
+    struct Case {
+        const char* colour;
+        const char* opacity;
+        Color shownColour;
+        uint8_t shownOpacity;
+    };
+    for (const auto& [colour, opacity, shownColour, shownOpacity] : {Case{"1||2", "128", {1, 0, 2}, 128},
+                                                                     {"|7|8", "255.9", {0, 7, 8}, 255},
+                                                                     {"300|-1|256", "300", {44, 255, 0}, 44},
+                                                                     {"5|6", "-1", {5, 6, 0}, 255},
+                                                                     {"1|2|3|4|5", "-255.5", {1, 2, 3}, 1}}) {
+        SCOPED_TRACE(fmt::format("{} {}", colour, opacity));
+        play({.childTracks = track(kColor, key(0, colour)) + track(kOpacity, key(0, opacity))});
+        const Node* child = m_node->getNodeByName("child");
+        EXPECT_EQ(child->getColor(), shownColour);
+        EXPECT_EQ(child->getOpacity(), shownOpacity);
+    }
+}
+
 TEST_F(Animation, ALateFirstKeyIsReachedFromTheDefaultAtTheScaleFactor)
 {
     NEAnimManager::setScaleFactor(0.5f);
