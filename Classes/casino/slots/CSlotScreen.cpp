@@ -36,7 +36,6 @@ constexpr int kAchievementExp = 4;
 constexpr int kAchievementProduct = 3;
 constexpr int kGuideTask = 54;
 constexpr std::string_view kTaskTipName = "taskTip";
-constexpr int kTagAchievementBadge = 11111;
 constexpr float kBadgePulseSeconds = 0.8f;
 } // namespace
 
@@ -458,7 +457,7 @@ void CSlotScreen::onFlyOver(int type, int amount)
     }
     if (type == kFlyExp) {
         CGameData::data()->addExp(amount);
-        CAchievementSystem::config()->addNumWithType(kAchievementExp, amount);
+        addAchievementNumWithType(kAchievementExp, amount);
         updateExp();
     }
 }

@@ -74,6 +74,7 @@ public:
 
     /// The badge on the achievements button while one of them waits to be collected.
     void checkForCanCollectedAwardAlert();
+    static constexpr int kTagAchievementBadge = 11111;
 
     /// One spin, unless the screen is busy or the chips do not suffice.
     void onSpin();
@@ -170,7 +171,9 @@ protected:
     virtual void showBetDescLayer(bool up) = 0;
     virtual void onBetRaised() {}
     virtual void onAutoSpinShown() {}
+    /// Counts for the machine's achievements, and shows the badge at once when that completes one.
     void addAchievementNumWithType(int type, int subtype, int64_t amount);
+    void addAchievementNumWithType(int type, int64_t amount) { addAchievementNumWithType(type, 0, amount); }
 
     void continueFreeSpin();
     void startFreeSpin();
