@@ -347,12 +347,10 @@ void CGameLayer::checkBonus()
             if (SpinTableCell* cell = m_table->checkColumnHasWithType(kCellBonus, column))
                 cell->showBonusEffect(true);
     }
-    if (m_special != kCellNone) {
-        if (!special.withBonus)
-            m_table->showLineEffect();
+    // A lone heart lights up on the reels as they are; only a bonus pair dims the rest.
+    if (m_special != kCellNone)
         if (SpinTableCell* cell = m_table->checkColumnHasWithType(m_special, SpecialWin::kPrizeColumn))
             cell->showBonusEffect(true);
-    }
     if (!special.withBonus && m_special == kCellNone)
         m_table->hideLineEffect();
 }
