@@ -52,7 +52,6 @@ constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
 constexpr int kBetTipsZ = 20;
-constexpr float kBetTipsHoldSeconds = 3;
 constexpr float kEnableOrderSeconds = 2;
 constexpr int kHeartEventTypes[] = {4, 5};
 constexpr std::string_view kWinterGhostEvent = "1";
@@ -544,12 +543,6 @@ void CGameLayer::enableButtonState(bool enable)
     m_btnOrder->setEnabled(enable);
     m_warehouseNode->enableButtonState(enable);
     m_freeNode->setEnable(enable);
-}
-
-void CGameLayer::onSpinButton()
-{
-    m_betDesc->setUpdateTime(kBetTipsHoldSeconds);
-    CSlotScreen::onSpinButton();
 }
 
 void CGameLayer::onBetRaised() { CGameGuideSystem::config()->completeGameGuide(kGuideBetUp); }

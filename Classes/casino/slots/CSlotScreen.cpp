@@ -31,6 +31,8 @@ using namespace engine::action;
 namespace {
 constexpr float kFreeSpinResumeDelay = 2;
 constexpr float kCountUpSeconds = 0.5f;
+/// A spin sends the bet tip away at its next tick.
+constexpr float kBetTipsHoldSeconds = 3;
 constexpr int kTagSpinParticle = 100;
 constexpr int kAchievementExp = 4;
 constexpr int kAchievementProduct = 3;
@@ -164,6 +166,7 @@ int CSlotScreen::reportedAmount(int64_t amount)
 
 void CSlotScreen::onSpinButton()
 {
+    getBetDescTip()->setUpdateTime(kBetTipsHoldSeconds);
     if (m_freeSpinMode)
         return;
     if (m_autoSpin) {
