@@ -52,7 +52,6 @@ constexpr float kFlyRise = 200;
 constexpr float kFlyScale = 0.6f;
 constexpr float kFlyFadeSeconds = 0.5f;
 constexpr int kBetTipsZ = 20;
-constexpr float kBetTipsHoldSeconds = 3;
 constexpr float kEnableOrderSeconds = 2;
 constexpr int kHeartEventTypes[] = {4, 5};
 constexpr std::string_view kWinterGhostEvent = "1";
@@ -347,12 +346,10 @@ void CGameLayer::checkBonus()
             if (SpinTableCell* cell = m_table->checkColumnHasWithType(kCellBonus, column))
                 cell->showBonusEffect(true);
     }
-    if (m_special != kCellNone) {
-        if (!special.withBonus)
-            m_table->showLineEffect();
+    // A lone heart lights up on the reels as they are; only a bonus pair dims the rest.
+    if (m_special != kCellNone)
         if (SpinTableCell* cell = m_table->checkColumnHasWithType(m_special, SpecialWin::kPrizeColumn))
             cell->showBonusEffect(true);
-    }
     if (!special.withBonus && m_special == kCellNone)
         m_table->hideLineEffect();
 }
@@ -546,12 +543,6 @@ void CGameLayer::enableButtonState(bool enable)
     m_btnOrder->setEnabled(enable);
     m_warehouseNode->enableButtonState(enable);
     m_freeNode->setEnable(enable);
-}
-
-void CGameLayer::onSpinButton()
-{
-    m_betDesc->setUpdateTime(kBetTipsHoldSeconds);
-    CSlotScreen::onSpinButton();
 }
 
 void CGameLayer::onBetRaised() { CGameGuideSystem::config()->completeGameGuide(kGuideBetUp); }

@@ -34,7 +34,6 @@ public:
     void columnSpinOver(SpinTable* table, int column) override;
     void spinOverShowResult(SpinTable* table) override;
 
-    void onSpinButton() override;
     void onSelectAutoSpinWithNum(int count) override { CSlotScreen::onSelectAutoSpinWithNum(count); }
 
     // GuidedSlotScreen
@@ -66,6 +65,7 @@ private:
     // Buttons
     void onOrder();
     void showBetDescLayer(bool up) override;
+    CBetDescTip* getBetDescTip() const override { return m_betDesc; }
     void onBetRaised() override;
     void onAutoSpinShown() override;
 

@@ -62,6 +62,7 @@ private:
     void onNewCell(SpinTableCell* cell) override;
     void showFreeSpinEffect() override { showFreeSpinFrame("free_spin_frame_2.png", {0.48f, 0.51f}); }
     void showBetDescLayer(bool up) override;
+    CBetDescTip* getBetDescTip() const override { return m_betDesc; }
 
     void resetFlyEffect(int mode);
     void showSpinSpeedUpHalo(int column);

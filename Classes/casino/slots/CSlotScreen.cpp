@@ -31,12 +31,13 @@ using namespace engine::action;
 namespace {
 constexpr float kFreeSpinResumeDelay = 2;
 constexpr float kCountUpSeconds = 0.5f;
+/// A spin sends the bet tip away at its next tick.
+constexpr float kBetTipsHoldSeconds = 3;
 constexpr int kTagSpinParticle = 100;
 constexpr int kAchievementExp = 4;
 constexpr int kAchievementProduct = 3;
 constexpr int kGuideTask = 54;
 constexpr std::string_view kTaskTipName = "taskTip";
-constexpr int kTagAchievementBadge = 11111;
 constexpr float kBadgePulseSeconds = 0.8f;
 } // namespace
 
@@ -165,6 +166,7 @@ int CSlotScreen::reportedAmount(int64_t amount)
 
 void CSlotScreen::onSpinButton()
 {
+    getBetDescTip()->setUpdateTime(kBetTipsHoldSeconds);
     if (m_freeSpinMode)
         return;
     if (m_autoSpin) {
@@ -458,7 +460,7 @@ void CSlotScreen::onFlyOver(int type, int amount)
     }
     if (type == kFlyExp) {
         CGameData::data()->addExp(amount);
-        CAchievementSystem::config()->addNumWithType(kAchievementExp, amount);
+        addAchievementNumWithType(kAchievementExp, amount);
         updateExp();
     }
 }

@@ -4,6 +4,7 @@
 #include "casino/machine/CSlotMachine.h"
 #include "casino/machine/SpinResult.h"
 #include "casino/slots/CAutoSpinNode.h"
+#include "casino/slots/CBetDesc.h"
 #include "casino/slots/CLineLayer.h"
 #include "casino/slots/SpinTable.h"
 #include "core/Delegates.h"
@@ -62,7 +63,7 @@ public:
     int64_t getFreeSpinWin() const;
 
     // Buttons
-    virtual void onSpinButton();
+    void onSpinButton();
     void onQuickSpin();
     void onSelectAutoSpinWithNum(int count) override;
     void stopAutoSpin();
@@ -74,6 +75,7 @@ public:
 
     /// The badge on the achievements button while one of them waits to be collected.
     void checkForCanCollectedAwardAlert();
+    static constexpr int kTagAchievementBadge = 11111;
 
     /// One spin, unless the screen is busy or the chips do not suffice.
     void onSpin();
@@ -168,9 +170,12 @@ protected:
     void onAchievement();
     void onTask();
     virtual void showBetDescLayer(bool up) = 0;
+    virtual CBetDescTip* getBetDescTip() const = 0;
     virtual void onBetRaised() {}
     virtual void onAutoSpinShown() {}
+    /// Counts for the machine's achievements, and shows the badge at once when that completes one.
     void addAchievementNumWithType(int type, int subtype, int64_t amount);
+    void addAchievementNumWithType(int type, int64_t amount) { addAchievementNumWithType(type, 0, amount); }
 
     void continueFreeSpin();
     void startFreeSpin();

@@ -1,4 +1,3 @@
-#include "casino/achievements/CAchievementSystem.h"
 #include "casino/machine/CSlotGameConfig.h"
 #include "casino/slots/CSlotScreen.h"
 #include "casino/slots/SlotPopups.h"
@@ -112,7 +111,7 @@ void CSlotScreen::onSpin()
         playReelLoop("duration1.mp3");
 
     if (!m_freeSpinMode && data->isMaxBet())
-        CAchievementSystem::config()->addNumWithType(kAchievementMaxBet, 1);
+        addAchievementNumWithType(kAchievementMaxBet, 1);
     if (asksForInterstitial(data->getTotalSpin()))
         SNSFunction_showNGageIncentedInterstitialIfCan("Thanks for playing!");
 }
@@ -167,7 +166,7 @@ void CSlotScreen::flySpinExp()
     const auto exp = static_cast<int64_t>(gain);
     data->addExp(exp);
     CGameConfig::updateExp(true);
-    CAchievementSystem::config()->addNumWithType(kAchievementExp, exp);
+    addAchievementNumWithType(kAchievementExp, exp);
 }
 
 void CSlotScreen::playReelLoop(std::string_view file)
@@ -216,7 +215,7 @@ void CSlotScreen::payWin(int64_t win)
     CGameData::data()->addCoins(win);
     CTaskDailySystem::getInstance()->updateCounts(kSevenDayWin, reportedAmount(win));
     CTasksActivitySystem::config()->checkTaskCompletedValue(kTaskWin, reportedAmount(win), 0);
-    CAchievementSystem::config()->addNumWithType(kAchievementWin, win);
+    addAchievementNumWithType(kAchievementWin, win);
     if (win > 0)
         updateCoinsNum(true);
 }

@@ -155,6 +155,8 @@ public:
 
     void showLineEffect();
     void hideLineEffect();
+    /// Whether the reels are dimmed, so that the cells that light up stand out.
+    bool isLineEffectShown() const { return getChildByTag(kTagLineEffect) != nullptr; }
     void showAllCellEffect();
     void hideAllCellEffect(bool stopAll);
     void setColumnBackgroundState(int column, int state);

@@ -109,6 +109,81 @@ TEST_F(AchievementScreen, AStarIsCollectedOnceFromTheSlotScreenAndItsSurplusCarr
     ASSERT_TRUE(play("tap onClose \n await gone CAchievementLayer \n expect shown CGameLayer"));
 }
 
+TEST_F(AchievementScreen, WhatASpinCompletesShowsItsBadgeInThatSpin)
+{
+    // Free spins ended while the player was away; their total, which is more than the first star of "Bumper Crop"
+    // asks, is paid 2 s after the machine opens.
+    startGameWithoutTutorial(R"({"coins": "100000000", "level": "30",
+        "machineData": {"machine-1": {"freeSpinNum": "0", "freeBet": "100", "freeSpinWin": "300000"}}})");
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    auto* button = shown<MenuItem>("m_btnAchievement");
+    ASSERT_TRUE(button);
+    auto badge = [button] { return button->getChildByTag(CSlotScreen::kTagAchievementBadge) != nullptr; };
+    auto startOver = [&screen] {
+        for (const Record& row : system().getAchievements())
+            system().getAchievementCurrentInfoWithFID(row.getInt("FID")).setInt("hasNum", 0);
+        screen->checkForCanCollectedAwardAlert();
+    };
+    auto fidOf = [](int type) {
+        return std::ranges::find_if(system().getAchievements(),
+                                    [type](const Record& r) { return r.getInt("Type") == type; })
+            ->getInt("FID");
+    };
+    auto nearly = [&fidOf](int type) {
+        const int fid = fidOf(type);
+        system().addNumWithAchievementFID(fid, system().getAchievementDataWithFID(fid).getInt64("FindNum1") - 1);
+    };
+    auto settle = [this, &screen] {
+        for (int i = 0; i < 300 && screen->getSpinState() != CSlotScreen::kSpinIdle; ++i) {
+            dismissPopups();
+            wait(0.1);
+        }
+        ASSERT_EQ(screen->getSpinState(), CSlotScreen::kSpinIdle);
+    };
+    const Record row = chipsRow();
+    ASSERT_EQ(row.getInt("Type"), kAchievementWinChips);
+    ASSERT_GT(300000, row.getInt64("FindNum1"));
+    EXPECT_FALSE(badge());
+    for (int i = 0; i < 50 && screen->isFreeSpinMode(); ++i)
+        wait(0.1);
+    ASSERT_FALSE(screen->isFreeSpinMode());
+    EXPECT_TRUE(badge()) << "free spins' total";
+    settle();
+
+    // The experience and the top bet count as the spin starts.
+    for (const int type : {kAchievementEarnExp, kAchievementMaxBetSpin}) {
+        SCOPED_TRACE(type);
+        startOver();
+        ASSERT_FALSE(badge());
+        nearly(type);
+        if (type == kAchievementMaxBetSpin) {
+            // Only the top bet may complete anything here.
+            system().getAchievementCurrentInfoWithFID(fidOf(kAchievementEarnExp)).setInt("currentStar", 3);
+            CGameData::data()->setBetType(CGameData::data()->getLevelMaxBetType(), false);
+        }
+        ASSERT_TRUE(play("tap onSpin"));
+        EXPECT_TRUE(badge());
+        settle();
+    }
+
+    // A win counts as the reels stop: every line pays five of a kind.
+    startOver();
+    nearly(kAchievementWinChips);
+    ASSERT_TRUE(play("tap onSpin"));
+    SpinTable* table = screen->getSpinTable();
+    while (table->isSpinning())
+        step();
+    for (int column = 0; column < table->getColumns(); ++column)
+        for (int r = 0; r < table->getRows(); ++r)
+            table->tableCellAt(r + 1, column)->setCellType(1);
+    for (int frame = 0; frame < 60 && screen->getSpinState() != CSlotScreen::kSpinResult; ++frame)
+        step();
+    ASSERT_EQ(screen->getSpinState(), CSlotScreen::kSpinResult);
+    ASSERT_GT(CGameData::data()->lastWin, 0);
+    EXPECT_TRUE(badge()) << "chips won";
+}
+
 TEST_F(AchievementScreen, ACardShowsItsTargetItsIconAndWhenAllStarsAreHeld)
 {
     startGameWithoutTutorial(R"({"level": "30"})");

@@ -240,6 +240,19 @@ TEST_F(FireAndIce, ADoubleTapChargesOneBet)
     EXPECT_EQ(chips(), before - bet + CGameData::data()->lastWin);
 }
 
+TEST_F(FireAndIce, TheSpinButtonSendsTheBetTipAway)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer2* screen = enterMachine();
+    ASSERT_TRUE(screen);
+    // The tip of the entry has gone; a bet change brings it back, and the spin sends it away at its next tick, not
+    // two seconds on.
+    ASSERT_TRUE(play("wait 6 \n expect gone CBetDesc2 \n tap onBetAdd \n wait 0.5 \n expect shown CBetDesc2"));
+    shot("fire_and_ice_bet_tip");
+    ASSERT_TRUE(play("tap onSpin \n wait 1.7 \n expect gone CBetDesc2"));
+    waitUntilIdle(*screen);
+}
+
 TEST_F(FireAndIce, AProductOnTheReelsLightsUpAndNeverReachesTheWarehouse)
 {
     startGameWithoutTutorial(kRich);

@@ -317,6 +317,33 @@ TEST_F(SlotScreen, TheFifthHeartStartsFreeSpinsAtTheMeanBetOfTheHearts)
     EXPECT_EQ(machine().getFreeHeartNum(), 0);
 }
 
+TEST_F(SlotScreen, ALoneHeartLightsItsCellWithoutDimmingTheReels)
+{
+    startGameWithoutTutorial(kRich);
+    CGameLayer* screen = enterMachine(1);
+    ASSERT_TRUE(screen);
+    struct Case {
+        std::array<int, 3> specials;
+        bool dimmed;
+    };
+    // Behind a bonus pair the reels dim, and the pair lights up with the prize.
+    for (const auto& [specials, dimmed] :
+         {Case{{kCellNone, kCellNone, kCellFree}, false}, Case{{kCellBonus, kCellBonus, kCellTool}, true}}) {
+        SCOPED_TRACE(specials[2]);
+        spinOnto(*screen, specials);
+        ASSERT_TRUE(play("await shown CSpecialWinLayer"));
+        shot(fmt::format("slot_special_{}", specials[2]));
+        SpinTable* table = screen->getSpinTable();
+        EXPECT_EQ(table->isLineEffectShown(), dimmed);
+        for (int column = 0; column < table->getColumns(); ++column)
+            for (int row = 0; row < table->getRows(); ++row) {
+                const bool special = row == 0 && column >= 1 && column <= 3 && specials[column - 1] != kCellNone;
+                EXPECT_EQ(table->tableCellAt(row + 1, column)->isHighlighted(), special) << row << ", " << column;
+            }
+        waitUntilIdle(*screen);
+    }
+}
+
 TEST_F(SlotScreen, AWonBonusToolReachesTheWarehouseAndIsSaved)
 {
     startGameWithoutTutorial(kRich);
