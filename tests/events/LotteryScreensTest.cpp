@@ -20,6 +20,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace engine;
@@ -301,6 +302,67 @@ TEST_F(LotteryScreens, AnAwardIsRemovedOnceAtATimeAndEachLateConfirmationPaysIts
         EXPECT_EQ(storedPendingExchanges(), 0);
         EXPECT_FALSE(isCovered());
         clearScreens();
+    }
+}
+
+struct LateConfirmation {
+    const char* name;
+    /// After an answer that names neither award: "list" is the list that the player opens (while the server still
+    /// holds 7), answered with `list`; "7" and "9" are those awards' confirmations.
+    std::vector<std::string_view> answers;
+    const char* list;
+};
+
+const LateConfirmation kLateConfirmations[] = {
+    {"its own confirmation comes next",
+     {"list", "7"},
+     R"({"detailedinfo": [{"id": 7, "level": 8, "type": 4, "content": "50000"},
+                          {"id": 9, "level": 9, "type": 5, "content": "5"}]})"},
+    {"the other award confirmed first, the list answered after",
+     {"9", "list", "7"},
+     R"({"detailedinfo": [{"id": 7, "level": 8, "type": 4, "content": "50000"}]})"},
+};
+
+TEST_F(LotteryScreens, AConfirmationPaysItsOwnAwardEvenAfterAnotherAnswerWasTakenForItsRequest)
+{
+    startLottery({});
+    const Award gems{.id = 9, .level = 9, .type = AwardType::Gems, .content = "5"};
+    for (const LateConfirmation& sequence : kLateConfirmations) {
+        for (const RemovalAnswer& unmatched : kRemovalAnswers) {
+            if (unmatched.pays)
+                continue;
+            SCOPED_TRACE(sequence.name);
+            SCOPED_TRACE(unmatched.name);
+            const int64_t chips = CGameData::data()->getCoins();
+            const int64_t gemsHeld = CGameData::data()->getGems();
+            CLotteyInfoLayer::showInfoLayer(kChips)->onExtchange();
+            wait(CLotteryRequests::kLostSeconds + 1);
+            CLotteyInfoLayer::showInfoLayer(gems)->onExtchange();
+            // An answer that names neither award may be either's.
+            unmatched.native(unmatched.text);
+            CLotteryBounsLayer* list = CLotteryBounsLayer::showLayer();
+            for (const std::string_view step : sequence.answers) {
+                if (step == "list")
+                    natives::getLotteryAwardListSucceedNative(sequence.list);
+                else
+                    natives::removeLotteryAwardSucceedNative(fmt::format(R"({{"awardid": "{}"}})", step));
+            }
+            EXPECT_EQ(CGameData::data()->getCoins(), chips + 50000);
+            EXPECT_EQ(storedSave().getInt64("coins"), chips + 50000);
+            EXPECT_TRUE(std::ranges::none_of(list->getAwardInfos(), [](const Award& award) { return award.id == 7; }));
+            // Whichever request that answer was for, award 9 is free to go, and pays once.
+            if (CGameData::data()->getGems() == gemsHeld) {
+                const size_t sent = calls("removeLotteryAward").size();
+                CLotteyInfoLayer::showInfoLayer(gems)->onExtchange();
+                EXPECT_EQ(calls("removeLotteryAward").size(), sent + 1);
+                natives::removeLotteryAwardSucceedNative(R"({"awardid": "9"})");
+            }
+            natives::removeLotteryAwardSucceedNative(R"({"awardid": "9"})");
+            EXPECT_EQ(CGameData::data()->getGems(), gemsHeld + 5);
+            EXPECT_EQ(storedPendingExchanges(), 0);
+            EXPECT_FALSE(isCovered());
+            clearScreens();
+        }
     }
 }
 

@@ -117,10 +117,20 @@ bool CLotteryRequests::requestAwards(std::string_view userId)
         }
         return false;
     }
-    m_awardsUser = userId;
-    begin(kAwards);
-    ServerProxy_getLotteryAwardList(userId);
+    askForAwards(userId, /*quiet*/ false);
     return true;
+}
+
+void CLotteryRequests::askForAwards(std::string_view userId, bool quiet)
+{
+    // The answer to a list given up would be taken for this one: it keeps what that list could not tell either.
+    if (m_unanswered[kAwards] == 0)
+        m_removalsBeforeList.clear();
+    for (const Removal& removal : m_removals)
+        m_removalsBeforeList.push_back(removal.award.id);
+    m_awardsUser = userId;
+    begin(kAwards, quiet);
+    ServerProxy_getLotteryAwardList(userId);
 }
 
 bool CLotteryRequests::requestRemoval(std::string_view userId, const Award& award, bool exchange)
@@ -128,7 +138,8 @@ bool CLotteryRequests::requestRemoval(std::string_view userId, const Award& awar
     // Even after it was given up, an award's removal is the only one: two confirmations would pay it twice.
     if (isWaiting(kRemoval) || isRemovalUnderWay(award.id))
         return false;
-    m_removals.push_back({award, exchange});
+    m_removals.push_back({.award = award, .exchange = exchange, .number = ++m_removalsAsked});
+    std::erase(m_releasedRemovals, award.id);
     if (exchange && (award.type == AwardType::Chips || award.type == AwardType::Gems)) {
         CLotterySystem::config()->addPendingExchange({.awardId = award.id,
                                                       .gems = award.type == AwardType::Gems,
@@ -192,30 +203,76 @@ void CLotteryRequests::onAwardsAnswer(const Value& answer)
 void CLotteryRequests::onRemovalAnswer(const Value& answer)
 {
     const std::optional<int64_t> removed = readRemovedAwardId(answer);
-    auto asked = std::ranges::find_if(m_removals,
-                                      [&](const Removal& removal) { return removed && removal.award.id == *removed; });
-    const bool matched = asked != m_removals.end();
-    // A confirmation that comes again answers no other request.
-    if (!matched && removed && std::ranges::find(m_confirmedRemovals, *removed) != m_confirmedRemovals.end())
-        return;
-    if (!end(kRemoval))
-        return;
-    // An answer that names no award asked for is taken for the oldest request, and pays nothing.
-    if (matched)
-        m_confirmedRemovals.push_back(*removed);
-    else
-        asked = m_removals.begin();
+    const auto own = std::ranges::find_if(
+        m_removals, [&](const Removal& removal) { return removed && removal.award.id == *removed; });
+    const bool released = removed && std::ranges::find(m_releasedRemovals, *removed) != m_releasedRemovals.end();
     AwardType paid = AwardType::Unknown;
-    if (matched && asked->exchange) {
-        paid = pay(asked->award);
-        if (CLotterySystem::config()->removePendingExchange(asked->award.id) || paid != AwardType::Unknown)
-            CGameData::saveGameData();
+    if (own != m_removals.end() || released) {
+        paid = settleConfirmation(*removed, own);
+    } else {
+        // A confirmation that comes again answers no other request.
+        if (removed && std::ranges::find(m_confirmedRemovals, *removed) != m_confirmedRemovals.end())
+            return;
+        // An answer that names no award asked for is taken for the oldest request unanswered, and pays nothing. That
+        // award's exchange stays pending: the server may have removed it all the same, and its own confirmation, or
+        // the next awards list, will tell.
+        const auto oldest = firstUnanswered(m_removalsAsked);
+        if (oldest == m_removals.end())
+            return;
+        oldest->answeredUpTo = m_removalsAsked;
+        end(kRemoval);
     }
-    // The exchange of an award that this answer does not confirm stays pending: the server may have removed it all
-    // the same, and the next awards list will tell.
-    if (asked != m_removals.end())
-        m_removals.erase(asked);
+    releaseAnsweredRemovals();
     tell([&](Listener& listener) { listener.onRemoved(removed, paid); });
+}
+
+AwardType CLotteryRequests::settleConfirmation(int64_t awardId, std::vector<Removal>::iterator own)
+{
+    m_confirmedRemovals.push_back(awardId);
+    std::erase(m_releasedRemovals, awardId);
+    std::optional<Removal> request;
+    if (own != m_removals.end()) {
+        request = *own;
+        m_removals.erase(own);
+    }
+    if (request && !request->answeredUpTo) {
+        end(kRemoval);
+    } else if (request) {
+        // The answer that was taken for this request belonged to another, asked for before that answer came.
+        if (const auto other = firstUnanswered(*request->answeredUpTo); other != m_removals.end()) {
+            other->answeredUpTo = request->answeredUpTo;
+            end(kRemoval);
+        }
+    }
+    // The exchange asked for now, or one still pending from an earlier request for the award, pays once.
+    CLotterySystem& lottery = *CLotterySystem::config();
+    AwardType paid = AwardType::Unknown;
+    if (request && request->exchange) {
+        paid = pay(request->award);
+    } else {
+        for (const CLotterySystem::PendingExchange& exchange : lottery.getPendingExchanges())
+            if (exchange.awardId == awardId)
+                paid = pay(pendingAward(exchange));
+    }
+    if (lottery.removePendingExchange(awardId) || paid != AwardType::Unknown)
+        CGameData::saveGameData();
+    return paid;
+}
+
+std::vector<CLotteryRequests::Removal>::iterator CLotteryRequests::firstUnanswered(int64_t upTo)
+{
+    return std::ranges::find_if(
+        m_removals, [&](const Removal& removal) { return !removal.answeredUpTo && removal.number <= upTo; });
+}
+
+void CLotteryRequests::releaseAnsweredRemovals()
+{
+    std::erase_if(m_removals, [&](const Removal& removal) {
+        if (!removal.answeredUpTo || firstUnanswered(*removal.answeredUpTo) != m_removals.end())
+            return false;
+        m_releasedRemovals.push_back(removal.award.id);
+        return true;
+    });
 }
 
 void CLotteryRequests::onPictureAnswer(const Value& answer)
@@ -240,6 +297,13 @@ AwardType CLotteryRequests::pay(const Award& award)
     return award.type == AwardType::Chips || award.type == AwardType::Gems ? award.type : AwardType::Unknown;
 }
 
+Award CLotteryRequests::pendingAward(const CLotterySystem::PendingExchange& exchange)
+{
+    return {.id = exchange.awardId,
+            .type = exchange.gems ? AwardType::Gems : AwardType::Chips,
+            .content = std::to_string(exchange.amount)};
+}
+
 bool CLotteryRequests::isRemovalUnderWay(int64_t awardId) const
 {
     return std::ranges::any_of(m_removals, [&](const Removal& removal) { return removal.award.id == awardId; });
@@ -251,9 +315,7 @@ void CLotteryRequests::settleExchanges()
         return;
     for (const CLotterySystem::PendingExchange& exchange : CLotterySystem::config()->getPendingExchanges()) {
         if (!isRemovalUnderWay(exchange.awardId)) {
-            m_awardsUser = exchange.userId;
-            begin(kAwards, /*quiet*/ true);
-            ServerProxy_getLotteryAwardList(exchange.userId);
+            askForAwards(exchange.userId, /*quiet*/ true);
             return;
         }
     }
@@ -264,14 +326,13 @@ void CLotteryRequests::settleExchanges(std::string_view userId, const std::vecto
     CLotterySystem& lottery = *CLotterySystem::config();
     bool settled = false;
     for (const CLotterySystem::PendingExchange& exchange : lottery.getPendingExchanges()) {
-        if (exchange.userId != userId || isRemovalUnderWay(exchange.awardId))
+        if (exchange.userId != userId || isRemovalUnderWay(exchange.awardId) ||
+            std::ranges::find(m_removalsBeforeList, exchange.awardId) != m_removalsBeforeList.end())
             continue;
         const bool stillListed =
             std::ranges::any_of(awards, [&](const Award& award) { return award.id == exchange.awardId; });
         if (!stillListed)
-            pay({.id = exchange.awardId,
-                 .type = exchange.gems ? AwardType::Gems : AwardType::Chips,
-                 .content = std::to_string(exchange.amount)});
+            pay(pendingAward(exchange));
         lottery.removePendingExchange(exchange.awardId);
         settled = true;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "events/lottery/CLotterySystem.h"
 #include "events/lottery/LotteryAnswers.h"
 
 #include <vector>
@@ -10,6 +11,8 @@
 /// and an exchanged award pays, each once, on the answer itself; the open screens are told afterwards. A request that
 /// has had no answer for `kLostSeconds` no longer holds up the busy indicator, nor another of its kind, and its answer
 /// still counts if it comes; but a draw, or the removal of an award, stays the only one of its kind until answered.
+/// A removal's failure names no award: it is taken for the oldest removal unanswered, whose exchange stays to be paid
+/// by that award's own confirmation, should it come after all.
 class CLotteryRequests {
 public:
     enum Request { kLevels, kDraw, kAwards, kRemoval, kPicture, kRequestCount };
@@ -74,14 +77,29 @@ private:
 
     /// The type paid: `Unknown` for an award that is neither chips nor gems.
     static lottery_answers::AwardType pay(const lottery_answers::Award& award);
+    static lottery_answers::Award pendingAward(const CLotterySystem::PendingExchange& exchange);
     bool isRemovalUnderWay(int64_t awardId) const;
+    /// A removal that an answer naming no award was taken for is no longer under way once no other that this answer may
+    /// have been for is left unanswered. Its own confirmation may still come, and pay.
+    void releaseAnsweredRemovals();
+    void askForAwards(std::string_view userId, bool quiet);
     /// Pays or forgets each pending exchange of that user not under way, by whether the list still holds its award.
     void settleExchanges(std::string_view userId, const std::vector<lottery_answers::Award>& awards);
 
     struct Removal {
         lottery_answers::Award award;
         bool exchange = false;
+        /// Counts the removals asked for in this run.
+        int64_t number = 0;
+        /// Set when an answer that named no award was taken for this request: the number of the newest removal asked
+        /// for by then. It may have been the answer to any of those still unanswered.
+        std::optional<int64_t> answeredUpTo;
     };
+
+    /// The oldest removal unanswered and numbered at most `upTo`, or the end.
+    std::vector<Removal>::iterator firstUnanswered(int64_t upTo);
+    /// Ends the request that the award's own confirmation answers, and pays what it is owed: the type paid.
+    lottery_answers::AwardType settleConfirmation(int64_t awardId, std::vector<Removal>::iterator own);
 
     std::vector<Listener*> m_listeners;
     int m_unanswered[kRequestCount] = {};
@@ -91,6 +109,12 @@ private:
     std::string m_awardsUser;
     /// Oldest first.
     std::vector<Removal> m_removals;
+    int64_t m_removalsAsked = 0;
+    /// Removals released by `releaseAnsweredRemovals` whose own confirmation has not come.
+    std::vector<int64_t> m_releasedRemovals;
     /// The awards whose removal an answer has confirmed.
     std::vector<int64_t> m_confirmedRemovals;
+    /// The awards whose removal was under way when the awards list on its way was asked for: that list cannot tell
+    /// whether those removals went through.
+    std::vector<int64_t> m_removalsBeforeList;
 };
