@@ -198,6 +198,22 @@ TEST_F(LotteryScreens, WithoutTheAwardLevelsTheWheelSaysWhyAndCloses)
     EXPECT_EQ(wheel->getAwardList()->getText(), "Grand Prize: Tractor\n2nd Prize: Hamper");
 }
 
+TEST_F(LotteryScreens, AWheelHearsOnlyTheAnswerToItsOwnLevelsRequest)
+{
+    startLottery(R"({"lotteryData": {"tickets": "1"}})");
+    CLotteryGameLayer::showWheelLayer()->onClose();
+    ASSERT_TRUE(play("wait 1"));
+    wait(CLotteryRequests::kLostSeconds + 1);
+    CLotteryGameLayer* wheel = CLotteryGameLayer::showWheelLayer();
+    // The closed wheel's request fails late: the new wheel waits for its own answer.
+    natives::getLotteryInfoFailedNative({});
+    ASSERT_TRUE(play("wait 1.2"));
+    EXPECT_EQ(shown("CGameAlert"), nullptr);
+    natives::getLotteryInfoSucceedNative(R"({"awardBaseInfo": [{"level": 1, "name": "Tractor"}]})");
+    EXPECT_EQ(wheel->getAwardList()->getText(), "Grand Prize: Tractor");
+    EXPECT_NE(wheel->getParent(), nullptr);
+}
+
 TEST_F(LotteryScreens, ASpinWithoutATicketOrALoginSendsNothing)
 {
     startLottery(R"({"lotteryData": {"tickets": "0"}})");

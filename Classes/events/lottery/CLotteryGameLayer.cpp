@@ -69,7 +69,7 @@ CLotteryGameLayer::CLotteryGameLayer()
     m_spirteWhell->setRotation(360 - WheelSpin::kSlotDegrees * static_cast<float>(cargoWheel.getLastIndex()));
 
     CLotteryRequests::config()->addListener(this);
-    CLotteryRequests::config()->requestAwardLevels();
+    m_levelsAnswer = CLotteryRequests::config()->requestAwardLevels();
     scheduleUpdate();
     m_label_desc->setFontSize(m_label_desc->getFontSize() - 2);
     m_label_desc->setText("");
@@ -165,6 +165,8 @@ void CLotteryGameLayer::onSpin()
 
 void CLotteryGameLayer::onAwardLevels(const std::optional<std::vector<lottery_answers::AwardLevel>>& levels)
 {
+    if (CLotteryRequests::config()->getLevelsAnswer() != m_levelsAnswer)
+        return;
     if (!levels) {
         showNetworkAlert(true);
         return;

@@ -73,4 +73,6 @@ private:
     std::optional<WheelSpin> m_spin;
     int m_wonLevel = 0;
     bool m_closing = false;
+    /// Which levels answer is this wheel's: an earlier wheel's, failing late, must not close this one.
+    int m_levelsAnswer = 0;
 };

@@ -88,13 +88,13 @@ bool CLotteryRequests::end(Request request)
     return true;
 }
 
-bool CLotteryRequests::requestAwardLevels()
+int CLotteryRequests::requestAwardLevels()
 {
     if (isWaiting(kLevels))
-        return false;
+        return m_levelsAsked;
     begin(kLevels);
     ServerProxy_getLotteryInfo();
-    return true;
+    return ++m_levelsAsked;
 }
 
 bool CLotteryRequests::requestDraw(std::string_view userId, std::string_view facebookUid)
@@ -163,10 +163,10 @@ bool CLotteryRequests::requestPicture(std::string_view url, std::string_view fil
 
 void CLotteryRequests::onAwardLevelsAnswer(const Value& answer)
 {
-    // Whoever asked, every open wheel may show the levels.
-    end(kLevels);
+    m_levelsAnswer = end(kLevels) ? ++m_levelsAnswered : 0;
     const std::optional<std::vector<AwardLevel>> levels = readAwardLevels(answer);
     tell([&](Listener& listener) { listener.onAwardLevels(levels); });
+    m_levelsAnswer = 0;
 }
 
 void CLotteryRequests::onDrawAnswer(const Value& answer)

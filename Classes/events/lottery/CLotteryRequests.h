@@ -45,9 +45,13 @@ public:
     bool isWaiting(Request request) const;
     bool isBusy() const;
 
-    /// Each answers false, and sends nothing, while a request of its kind waits, or a draw or a removal of the same
-    /// award is unanswered. The award levels and the list are still answered to every listener then.
-    bool requestAwardLevels();
+    /// Each sends nothing while a request of its kind waits, or a draw or a removal of the same award is unanswered.
+    /// The others then answer false; the award levels and the list are still answered to every listener. This one
+    /// gives the number of the levels answer that the caller waits for: the answer to the request already out, or to
+    /// the one sent now, since answers of a kind come in the order of their requests.
+    int requestAwardLevels();
+    /// While the levels are told: the number of that answer, 0 for one that nobody asked for.
+    int getLevelsAnswer() const { return m_levelsAnswer; }
     bool requestDraw(std::string_view userId, std::string_view facebookUid);
     bool requestAwards(std::string_view userId);
     /// With `exchange`, a chips or gems award pays when the server confirms that it is gone. Until then it is pending
@@ -107,6 +111,9 @@ private:
     /// Asked for by no one on screen: no busy indicator.
     bool m_quiet[kRequestCount] = {};
     std::string m_awardsUser;
+    int m_levelsAsked = 0;
+    int m_levelsAnswered = 0;
+    int m_levelsAnswer = 0;
     /// Oldest first.
     std::vector<Removal> m_removals;
     int64_t m_removalsAsked = 0;
