@@ -573,10 +573,7 @@ bool CLobbyLayer::checkForLoginDialog()
 /// Answers whether the notice of the update's bonus is shown, or is due and waits to be.
 bool CLobbyLayer::showUpdateBonusTip()
 {
-    const auto cloudMayAsk = [] {
-        const UserDocumentManager* cloud = UserDocumentManager::getInstance();
-        return cloud->isSyncing() || cloud->isAwaitingAnswer();
-    };
+    const auto cloudMayAsk = [] { return UserDocumentManager::getInstance()->mayAskPlayer(); };
     CUpdateBonusSystem* bonus = CUpdateBonusSystem::config();
     if (!cloudMayAsk())
         return bonus->showUpdateBonusTipIfNeeded();

@@ -120,6 +120,8 @@ void alertCallBackNative(int buttonIndex, NullableText text)
 {
     if (text)
         UserDocumentManager::getInstance()->onAlertAnswered(buttonIndex, *text);
+    else
+        UserDocumentManager::getInstance()->onAlertDismissed();
 }
 
 void setIapCollectNumberNative(std::string_view text) { GameConfig::IAP_setIapCollectNumber(text); }

@@ -53,8 +53,11 @@ public:
     void showMessageBox(std::string_view title, std::string_view message, std::string_view button1,
                         std::string_view button2, bool withTextField, AlertCallback callback);
     void onAlertAnswered(int button, std::string_view text);
-    /// From `showMessageBox` to the host's answer. Another alert in the meantime would take this one's place.
-    bool isAwaitingAnswer() const { return m_awaitingAnswer; }
+    /// While a question of its own is open, or a request under way may end in one: another alert in the meantime
+    /// would take that one's place.
+    bool mayAskPlayer() const { return m_syncing || m_binding || m_restoring || m_awaitingAnswer; }
+    /// The host closed the alert without an answer to hand on.
+    void onAlertDismissed() { m_awaitingAnswer = false; }
     void showInvalidateTokenTip(AnswerCallback callback);
     void showReplaceLocalDocumentMessageBox(std::string_view value, ReplaceMode mode, AlertCallback callback);
     void showLoginDialog(const AnswerCallback& /*callback*/) {}
@@ -115,6 +118,7 @@ private:
     bool m_configured = false;
     bool m_syncing = false;
     bool m_binding = false;
+    bool m_restoring = false;
     bool m_awaitingAnswer = false;
     bool _hasCallBeginSync = false;
 };

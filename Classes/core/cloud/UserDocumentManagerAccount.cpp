@@ -127,7 +127,9 @@ int UserDocumentManager::restoreDocument(AnswerCallback callback)
             return;
         if (passport.empty())
             return tellCaller(kNothingEntered, {});
+        m_restoring = true;
         restore(m_appId, passport, [this, tellCaller](int error, const Record& answer) {
+            m_restoring = false;
             onRestoreAnswer(error, answer);
             tellCaller(error, answer);
         });

@@ -1,6 +1,7 @@
 #include "core/cloud/UserDocumentManager.h"
 
 #include "core/CGameData.h"
+#include "core/bridge/Natives.h"
 #include "core/bridge/SNSFunction.h"
 #include "core/cloud/UserDocumentHelper.h"
 #include "desktop/CloudValue.h"
@@ -341,6 +342,36 @@ TEST_F(CloudSync, ARefusedTokenOffersToLogInAgain)
     EXPECT_THAT(alertText(), HasSubstr("Invalid user token."));
     press(1);
     EXPECT_THAT(alertText(), StartsWith("Please enter your Serial Number:"));
+}
+
+TEST_F(CloudSync, MayAskThePlayerFromTheQuestionToTheAnswerThatCouldAskAgain)
+{
+    sync();
+    EXPECT_FALSE(cloud().mayAskPlayer());
+    moveToNewDevice();
+    sync();
+
+    // The serial's prompt, then the restore under way, whose answer shows an alert of its own.
+    cloud().restoreDocument(remember());
+    EXPECT_TRUE(cloud().mayAskPlayer()) << "the prompt is open";
+    std::promise<void> answered;
+    m_server.interceptOnce("auth/restore", [until = answered.get_future().share()] {
+        until.wait();
+        return Answer{R"({"ret": "INVALID_PASSPORT"})"};
+    });
+    ASSERT_TRUE(session().answerAlert(1, "SERIAL-1"));
+    EXPECT_TRUE(cloud().mayAskPlayer()) << "the restore is under way";
+    answered.set_value();
+    settle();
+    EXPECT_EQ(alertText(), "Error|Invalid Serial-Number.");
+    EXPECT_TRUE(cloud().mayAskPlayer());
+    press(1);
+    EXPECT_FALSE(cloud().mayAskPlayer());
+
+    // A host that closes an alert without a text leaves no question open.
+    cloud().restoreDocument(remember());
+    natives::alertCallBackNative(2, std::nullopt);
+    EXPECT_FALSE(cloud().mayAskPlayer());
 }
 
 } // namespace
